@@ -1,0 +1,10 @@
+# Fails when a file below DIRECTORY includes one of our headers from a room that is not in ALLOWED.
+list(JOIN ALLOWED "|" rooms)
+file(GLOB_RECURSE sources ${DIRECTORY}/*.cpp ${DIRECTORY}/*.h)
+foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${rooms})/[^.]")
+    if(includes)
+        message(SEND_ERROR "${source} may include only from ${rooms}, but has ${includes}")
+    endif()
+endforeach()

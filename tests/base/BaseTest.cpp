@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/Strings.h"
+
+namespace torvane {
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_TRUE(hmacSha512Hex("Jefe", "what do ya want for nothing?").starts_with("164b7a7bfcf819e2e395fbe73b56e0a3"));
+    EXPECT_EQ(toBase64("fooba"), "Zm9vYmE=");
+}
+
+TEST(Strings, Utf8SurvivesTheRoundTripAndBadBytesAreMarked) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aé城🏰")), "aé城🏰");
+    EXPECT_EQ(decodeUtf8("a\xe5\x9fz\x80"), U"a\ufffdz\ufffd");
+}
+
+TEST(Strings, ReplacingIsLiteralAndDoesNotRecurse) {
+    EXPECT_EQ(replaceAll("%s and %s", "%s", "%s%s"), "%s%s and %s%s");
+}
+
+TEST(Files, AFailedWriteIsReportedWithItsPath) {
+    EXPECT_THROW(writeFile("/dev/full", "x"), FileError);
+    try {
+        readFile("/no/such/file");
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_TRUE(contains(error.what(), "/no/such/file"));
+    }
+}
+
+} // namespace torvane
