@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace torvane::protocol {
+namespace {
+
+PurchaseOffer offerAt(int position, int left) {
+    return {purchasePrice(position), std::to_string(left) + "/" + std::to_string(left + position - 1)};
+}
+
+} // namespace
+
+int purchasePrice(int position) {
+    constexpr std::array prices{50, 80, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900};
+    constexpr int laterPrice = 1000;
+    return position >= 1 && position <= std::ssize(prices) ? prices[position - 1] : laterPrice;
+}
 
 void CastleEntry::fields(Fields& field) {
     field("type", type);
@@ -100,6 +113,14 @@ void ActionCheck::fields(Fields& field) {
 int General::castleLevel(int type) const {
     const auto entry = std::ranges::find(castleBaseList, type, &CastleEntry::type);
     return entry == castleBaseList.end() ? 1 : entry->level;
+}
+
+PurchaseOffer General::actionOffer() const {
+    return offerAt(buyActionstTotal, buyActionsCount);
+}
+
+PurchaseOffer General::coinOffer() const {
+    return offerAt(buyCoinsTotal, buyCoinsCount);
 }
 
 void AccountGeneral::transfer(Wire& wire) {

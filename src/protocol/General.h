@@ -31,6 +31,15 @@ struct OpenGuides : Record {
     void fields(Fields& field);
 };
 
+/// What the day's next purchase of coins or action points costs, and how many are left: "2/5".
+struct PurchaseOffer {
+    int price = 0;
+    std::string countText;
+};
+
+/// The diamonds for the day's purchase at this position, from 1.
+int purchasePrice(int position);
+
 /// The player's currencies, levels and counters. The server always sends it whole.
 struct General : Record {
     Id playerId = 0;
@@ -103,6 +112,9 @@ struct General : Record {
 
     /// The level of castle skill `type`, 1 to 13; 1 when the list lacks it.
     int castleLevel(int type) const;
+
+    PurchaseOffer actionOffer() const;
+    PurchaseOffer coinOffer() const;
 
     void fields(Fields& field);
 };
