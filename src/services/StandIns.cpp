@@ -1,0 +1,255 @@
+#include "services/StandIns.h"
+
+#include <fmt/format.h>
+
+#include "services/RuntimeEnvironment.h"
+
+namespace torvane {
+
+namespace {
+
+using fmt::to_string;
+
+constexpr const char* cancelledPurchase = R"({"transaction": {"state": "cancelled"}})";
+
+void offer(StandInContext& context, const std::function<void(OfferListener)>& hook, OfferListener listener) {
+    if (hook) {
+        hook(std::move(listener));
+    } else {
+        context.later([listener] { listener(0, ""); });
+    }
+}
+
+void sell(StandInContext& context, const std::function<void(EventListener, const std::string&)>& hook,
+          EventListener listener, const std::string& goods) {
+    if (hook) {
+        hook(std::move(listener), goods);
+    } else {
+        context.later([listener] { listener(cancelledPurchase); });
+    }
+}
+
+std::string_view nameOf(AdPage page) {
+    return page == AdPage::Interstitial ? "interstitial" : "moreApps";
+}
+
+} // namespace
+
+void StandInContext::redeem(GiftListener listener, const std::string& code) {
+    if (hooks.redeemCode) {
+        hooks.redeemCode(std::move(listener), code);
+    } else {
+        later([listener] { listener({.error = "INVALID_CODE"}); });
+    }
+}
+
+void LocalGoogleCall::channelLogin(ChannelLoginListener listener, const std::optional<ChannelKeys>& keys) {
+    context_.calls.record("channelLogin", {keys ? "with keys" : ""});
+    if (context_.hooks.channelLogin) {
+        context_.hooks.channelLogin(std::move(listener));
+        return;
+    }
+    const ChannelLoginResult result{.channelCode = re_.channelCode,
+                                    .status = "success",
+                                    .channelUserId = "local" + re_.channelCode + re_.deviceId,
+                                    .accessCode = "local"};
+    context_.later([listener, result] { listener(result); });
+}
+
+void LocalGoogleCall::channelLogout(std::function<void()> listener) {
+    context_.calls.record("channelLogout");
+    context_.later(std::move(listener));
+}
+
+void LocalGoogleCall::channelExitApp(std::function<void(const std::string&)> listener) {
+    context_.calls.record("channelExitApp");
+    context_.later([listener] { listener("success"); });
+}
+
+void LocalGoogleCall::purchase(EventListener listener, const std::string& order) {
+    // The order holds the channel's access token.
+    context_.calls.record("purchase");
+    sell(context_, context_.hooks.channelPurchase, std::move(listener), order);
+}
+
+void LocalGoogleCall::trackData(std::string_view event, std::string_view data) {
+    if (data.empty()) {
+        context_.calls.record("trackData", {event});
+    } else {
+        context_.calls.record("trackData", {event, data});
+    }
+}
+
+void LocalGoogleCall::trackUserInfo(std::string_view json) {
+    context_.calls.record("trackUserInfo", {json});
+}
+
+void LocalGoogleCall::uploadUserInfo(std::string_view json) {
+    context_.calls.record("uploadUserInfo", {json});
+}
+
+void LocalGoogleCall::buoControl(bool isShown) {
+    context_.calls.record("buoControl", {to_string(isShown)});
+}
+
+void LocalGoogleCall::trackReward(double amount, std::string_view kind) {
+    context_.calls.record("trackReward", {to_string(amount), kind});
+}
+
+void LocalGoogleCall::trackMission(std::string_view id, MissionStage stage, std::string_view text) {
+    const std::string number = to_string(static_cast<int>(stage));
+    if (text.empty()) {
+        context_.calls.record("trackMission", {id, number});
+    } else {
+        context_.calls.record("trackMission", {id, number, text});
+    }
+}
+
+void LocalGoogleCall::showOfferWall(OfferListener listener) {
+    context_.calls.record("showOfferWall");
+    offer(context_, context_.hooks.offerWall, std::move(listener));
+}
+
+void LocalGoogleCall::showOfferVideo(OfferListener listener) {
+    context_.calls.record("showOfferVideo");
+    offer(context_, context_.hooks.offerVideo, std::move(listener));
+}
+
+void LocalGoogleCall::setOfferUserInfo(std::string_view kind, std::string_view value, std::string_view secondValue) {
+    if (secondValue.empty()) {
+        context_.calls.record("setOfferUserInfo", {kind, value});
+    } else {
+        context_.calls.record("setOfferUserInfo", {kind, value, secondValue});
+    }
+}
+
+void LocalGoogleCall::startPush(GiftListener listener, const std::string&) {
+    context_.calls.record("startPush");
+    context_.pushListener = std::move(listener);
+}
+
+void LocalGoogleCall::redeemPushCode(GiftListener listener, const std::string& code) {
+    context_.calls.record("redeemPushCode", {code});
+    context_.redeem(std::move(listener), code);
+}
+
+void LocalGoogleCall::adsInit(int count) {
+    context_.calls.record("adsInit", {to_string(count)});
+}
+
+void LocalGoogleCall::ads(std::string_view kind, std::optional<bool> isShown) {
+    if (isShown) {
+        context_.calls.record("ads", {kind, to_string(*isShown)});
+    } else {
+        context_.calls.record("ads", {kind});
+    }
+}
+
+void LocalGoogleCall::contentInit(EventListener, const ContentKeys&) {
+    context_.calls.record("contentInit");
+}
+
+void LocalGoogleCall::requestContent(std::string_view placement, bool showsAtOnce) {
+    context_.calls.record("requestContent", {placement, to_string(showsAtOnce)});
+}
+
+void LocalAmazonCall::initIAP() {
+    context_.calls.record("amazon.initIAP");
+}
+
+void LocalAmazonCall::purchase(EventListener listener, const std::string& productId) {
+    context_.calls.record("amazon.purchase", {productId});
+    sell(context_, context_.hooks.amazonPurchase, std::move(listener), productId);
+}
+
+void LocalAmazonCall::notifyFulfillment(std::string_view receiptId) {
+    context_.calls.record("amazon.notifyFulfillment", {receiptId});
+}
+
+void LocalAmazonCall::initAds(const std::string&) {
+    context_.calls.record("amazon.initAds");
+}
+
+void LocalAmazonCall::displayAds(bool isShown) {
+    context_.calls.record("amazon.displayAds", {to_string(isShown)});
+}
+
+void LocalAmazonCall::submitScore(std::string_view id, int value) {
+    context_.calls.record("amazon.submitScore", {id, to_string(value)});
+}
+
+bool LocalAmazonCall::showGameCircle(std::string_view view) {
+    context_.calls.record("amazon.showGameCircle", {view});
+    return false;
+}
+
+void LocalPlugins::startAnalytics(const std::string&) {
+    context_.calls.record("analytics.start");
+}
+
+void LocalPlugins::logEvent(std::string_view event, const EventParams& params) {
+    if (params.empty()) {
+        context_.calls.record("logEvent", {event});
+    } else {
+        context_.calls.record("logEvent", {event, protocol::toText(params)});
+    }
+}
+
+void LocalPlugins::startPush(const std::string&, GiftListener listener) {
+    context_.calls.record("push.start");
+    context_.pushListener = std::move(listener);
+}
+
+void LocalPlugins::redeemOfferCode(const std::string& code, GiftListener listener) {
+    context_.calls.record("push.redeem", {code});
+    context_.redeem(std::move(listener), code);
+}
+
+void LocalPlugins::startMediation(const std::string&, int interstitialCount) {
+    context_.calls.record("mediation.start", {to_string(interstitialCount)});
+}
+
+void LocalPlugins::showMediationBanner(bool isShown) {
+    context_.calls.record("mediation.banner", {to_string(isShown)});
+}
+
+void LocalPlugins::showMediationInterstitial() {
+    context_.calls.record("mediation.interstitial");
+}
+
+void LocalPlugins::requestContent(std::string_view placement, const ContentKeys&, EventListener) {
+    context_.calls.record("content.request", {placement});
+}
+
+void LocalPlugins::startInterstitials(const ServiceParams::AdApp&) {
+    context_.calls.record("interstitials.start");
+}
+
+void LocalPlugins::cache(AdPage page) {
+    context_.calls.record("interstitials.cache", {nameOf(page)});
+    cached_.insert(page);
+}
+
+void LocalPlugins::show(AdPage page) {
+    context_.calls.record("interstitials.show", {nameOf(page)});
+    cached_.erase(page);
+    if (page == AdPage::MoreApps) {
+        callIfSet(context_.hooks.moreGames);
+    }
+}
+
+void LocalPlugins::startBanners(std::string_view network, const std::string&, std::function<void()> onArrival) {
+    context_.calls.record("banners.start", {network});
+    onBannerArrival_ = std::move(onArrival);
+}
+
+void LocalPlugins::showBanner(Vec2 position, bool isTest) {
+    context_.calls.record("banners.show", {to_string(position.x), to_string(position.y), isTest ? "test" : "live"});
+    context_.later([onArrival = onBannerArrival_] { callIfSet(onArrival); });
+}
+
+void LocalPlugins::hideBanner() {
+    context_.calls.record("banners.hide");
+}
+
+} // namespace torvane

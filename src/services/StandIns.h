@@ -1,0 +1,116 @@
+#pragma once
+
+#include <set>
+
+#include "engine/Scheduler.h"
+#include "services/CallLog.h"
+#include "services/Plugins.h"
+
+namespace torvane {
+
+struct RuntimeEnvironment;
+
+/// How the stand-ins answer where a real service would involve the player. Without a hook a call is answered in the
+/// next frame: nothing earned, no such code, the purchase cancelled, the channel's one local user logged in.
+struct StandInHooks {
+    std::function<void(OfferListener)> offerWall;
+    std::function<void(OfferListener)> offerVideo;
+    std::function<void(GiftListener, const std::string& code)> redeemCode;
+    std::function<void(EventListener, const std::string& order)> channelPurchase;
+    std::function<void(EventListener, const std::string& productId)> amazonPurchase;
+    std::function<void(ChannelLoginListener)> channelLogin;
+    std::function<void()> moreGames;
+};
+
+/// What the stand-ins share. They record their calls and send nothing anywhere.
+class StandInContext final : public Owner {
+public:
+    explicit StandInContext(Scheduler& plainTimers) : timers_(plainTimers) {}
+
+    CallLog calls;
+    StandInHooks hooks;
+
+    /// Set once the push service has been started; calling it delivers a gift.
+    GiftListener pushListener;
+
+    /// Calls a listener as an event of its own.
+    void later(std::function<void()> answer) { timers_.after(*this, 0, std::move(answer)); }
+
+    void redeem(GiftListener listener, const std::string& code);
+
+private:
+    Scheduler& timers_;
+};
+
+class LocalGoogleCall final : public GoogleCall {
+public:
+    LocalGoogleCall(StandInContext& context, const RuntimeEnvironment& re) : context_(context), re_(re) {}
+
+    void channelLogin(ChannelLoginListener listener, const std::optional<ChannelKeys>& keys) override;
+    void channelLogout(std::function<void()> listener) override;
+    void channelExitApp(std::function<void(const std::string&)> listener) override;
+    void purchase(EventListener listener, const std::string& order) override;
+    void trackData(std::string_view event, std::string_view data) override;
+    void trackUserInfo(std::string_view json) override;
+    void uploadUserInfo(std::string_view json) override;
+    void buoControl(bool isShown) override;
+    void trackReward(double amount, std::string_view kind) override;
+    void trackMission(std::string_view id, MissionStage stage, std::string_view text) override;
+    void showOfferWall(OfferListener listener) override;
+    void showOfferVideo(OfferListener listener) override;
+    void setOfferUserInfo(std::string_view kind, std::string_view value, std::string_view secondValue) override;
+    void startPush(GiftListener listener, const std::string& key) override;
+    void redeemPushCode(GiftListener listener, const std::string& code) override;
+    void adsInit(int count) override;
+    void ads(std::string_view kind, std::optional<bool> isShown) override;
+    void contentInit(EventListener listener, const ContentKeys& keys) override;
+    void requestContent(std::string_view placement, bool showsAtOnce) override;
+
+private:
+    StandInContext& context_;
+    const RuntimeEnvironment& re_;
+};
+
+class LocalAmazonCall final : public AmazonCall {
+public:
+    explicit LocalAmazonCall(StandInContext& context) : context_(context) {}
+
+    void initIAP() override;
+    void purchase(EventListener listener, const std::string& productId) override;
+    void notifyFulfillment(std::string_view receiptId) override;
+    void initAds(const std::string& key) override;
+    void displayAds(bool isShown) override;
+    void submitScore(std::string_view id, int value) override;
+    bool showGameCircle(std::string_view view) override;
+
+private:
+    StandInContext& context_;
+};
+
+class LocalPlugins final : public Plugins {
+public:
+    explicit LocalPlugins(StandInContext& context) : context_(context) {}
+
+    void startAnalytics(const std::string& key) override;
+    void logEvent(std::string_view event, const EventParams& params) override;
+    void startPush(const std::string& key, GiftListener listener) override;
+    void redeemOfferCode(const std::string& code, GiftListener listener) override;
+    void startMediation(const std::string& key, int interstitialCount) override;
+    void showMediationBanner(bool isShown) override;
+    void showMediationInterstitial() override;
+    void requestContent(std::string_view placement, const ContentKeys& keys, EventListener listener) override;
+    void startInterstitials(const ServiceParams::AdApp& app) override;
+    bool hasCached(AdPage page) const override { return cached_.contains(page); }
+    void cache(AdPage page) override;
+    void show(AdPage page) override;
+    void startBanners(std::string_view network, const std::string& appId, std::function<void()> onArrival) override;
+    void showBanner(Vec2 position, bool isTest) override;
+    void hideBanner() override;
+
+private:
+    StandInContext& context_;
+    std::set<AdPage> cached_;
+    std::function<void()> onBannerArrival_;
+};
+
+} // namespace torvane
