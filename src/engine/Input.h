@@ -53,7 +53,6 @@ private:
     static void collectHits(Node& node, Vec2 parentPoint, std::vector<Node*>& hits);
     Node* dispatch(const Touch& touch);
     void offerDrag(const Touch& touch);
-    void dispatchTap(Vec2 position);
     void focusNextField();
 
     Engine& engine_;

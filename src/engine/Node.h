@@ -117,7 +117,8 @@ protected:
     Box anchored(Vec2 size) const;
 
 private:
-    virtual void retireTree();
+    /// Marks this node and all below it dead, and lists them, children first.
+    virtual void retireTree(std::vector<Node*>& retired);
 
     Engine& engine_;
     Group* parent_ = nullptr;
@@ -190,13 +191,15 @@ protected:
     bool covers(Vec2 /*point*/) const override { return false; }
 
 private:
+    friend class Engine;
     friend class Node;
 
     void adopt(std::unique_ptr<Node> node);
     std::unique_ptr<Node> release(Node& node);
     Node* findNode(std::string_view path) const;
     [[noreturn]] void throwMissing(std::string_view path) const;
-    void retireTree() override;
+    void retireTree(std::vector<Node*>& retired) override;
+    void retireSilently();
 
     std::vector<std::unique_ptr<Node>> children_;
 };

@@ -77,7 +77,7 @@ public:
 
 private:
     Timer schedule(ScheduledTask task);
-    void fireTimers(double ms);
+    void fireTimers(size_t count);
 
     std::vector<std::shared_ptr<ScheduledTask>> tasks_;
     const uint64_t& frame_;

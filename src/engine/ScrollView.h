@@ -70,6 +70,7 @@ private:
     std::optional<double> scrollWidth_;
     std::optional<double> scrollHeight_;
     std::optional<Vec2> dragPoint_;
+    int dragTouch_ = 0;
     Vec2 lastFramePosition_;
     Vec2 velocity_; ///< Points per frame.
     bool isCoasting_ = false;

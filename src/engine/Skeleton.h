@@ -79,6 +79,7 @@ private:
 
     void advanceTrack(int index, double seconds);
     const std::vector<SlotPose>& pose() const;
+    void placeSlot(SlotPose& pose, const SkeletonData::Slot& slot, int attachment, const Transform& bone) const;
     std::optional<Box> figureBounds() const;
 
     const SkeletonData& data_;

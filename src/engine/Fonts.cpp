@@ -1,0 +1,238 @@
+#include "engine/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "base/Strings.h"
+#include "engine/Text.h"
+#include "engine/sdl/Sdl.h"
+
+namespace torvane {
+
+namespace {
+
+/// Fontconfig patterns. Each font is a Latin face followed by the one for what that lacks.
+constexpr std::array facePatterns{"Lato:black", "Noto Sans CJK SC:bold:lang=zh-cn", "Lato:bold",
+                                  "Noto Sans CJK TC:bold:lang=zh-tw"};
+
+/// Text is measured once at this size and scaled, so that lines break alike in every window.
+constexpr int measuringSize = 200;
+
+constexpr double lineHeight = 1.25;
+constexpr double baselineInLine = 0.99;
+constexpr double smallestShrink = 0.3;
+constexpr size_t mostRememberedWidths = 8192;
+
+bool isIdeographic(char32_t character) {
+    return character >= 0x2e80;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view neverFirst = U" ，。、！？：；）」』】》…,.!?:;)%";
+    constexpr std::u32string_view neverLast = U"（「『【《(";
+    if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos) {
+        return before == U' ' && after != U' ';
+    }
+    return before == U' ' || isIdeographic(before) || isIdeographic(after);
+}
+
+std::u32string_view withoutTrailingSpaces(std::u32string_view line) {
+    return line.substr(0, line.find_last_not_of(U' ') + 1);
+}
+
+std::pair<std::string, int> findFontFile(const char* pattern) {
+    using Pattern = std::unique_ptr<FcPattern, sdl::Deleter<FcPatternDestroy>>;
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern)));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result{};
+    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        throw std::runtime_error(std::string("No font is installed for \"") + pattern + "\"");
+    }
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return {reinterpret_cast<const char*>(file), index};
+}
+
+} // namespace
+
+/// One typeface, opened twice: changing a font's size empties its glyph cache, which measuring lives on.
+class Fonts::Face {
+public:
+    explicit Face(const char* pattern) : source_(findFontFile(pattern)), measuring_(open()) {}
+
+    bool has(char32_t character) const { return TTF_GlyphIsProvided32(measuring_.get(), character) != 0; }
+
+    /// At size 1.
+    double widthOf(const std::string& text) {
+        if (widths_.size() > mostRememberedWidths) {
+            widths_.clear();
+        }
+        const auto [entry, isNew] = widths_.try_emplace(text);
+        if (isNew) {
+            TTF_SizeUTF8(measuring_.get(), text.c_str(), &entry->second, nullptr);
+        }
+        return static_cast<double>(entry->second) / measuringSize;
+    }
+
+    TextBitmap rasterise(const std::string& text, int pixelSize, int outlinePixels) {
+        if (!drawing_) {
+            drawing_ = open();
+        }
+        TTF_SetFontOutline(drawing_.get(), 0);
+        TTF_SetFontSize(drawing_.get(), pixelSize);
+        const int ascent = TTF_FontAscent(drawing_.get());
+        TTF_SetFontOutline(drawing_.get(), outlinePixels);
+        const sdl::Surface surface(TTF_RenderUTF8_Blended(drawing_.get(), text.c_str(), {255, 255, 255, 255}));
+        if (!surface) {
+            return {{0}, 1, 1, 0}; // Nothing but characters without width.
+        }
+        TextBitmap bitmap{{}, std::min(surface->w, widestBitmap), surface->h, ascent + outlinePixels};
+        for (int y = 0; y < surface->h; ++y) {
+            bitmap.argb.insert(bitmap.argb.end(), sdl::row(*surface, y), sdl::row(*surface, y) + bitmap.width);
+        }
+        return bitmap;
+    }
+
+private:
+    using Font = std::unique_ptr<TTF_Font, sdl::Deleter<TTF_CloseFont>>;
+
+    /// What every graphics card can hold.
+    static constexpr int widestBitmap = 8192;
+
+    Font open() const {
+        Font font(sdl::require(TTF_OpenFontIndex(source_.first.c_str(), measuringSize, source_.second),
+                               "open the font " + source_.first));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        return font;
+    }
+
+    std::pair<std::string, int> source_;
+    Font measuring_;
+    Font drawing_;
+    std::unordered_map<std::string, int> widths_;
+};
+
+Fonts::Fonts() : faces_(facePatterns.size()) {
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
+    }
+}
+
+Fonts::~Fonts() {
+    faces_.clear();
+    TTF_Quit();
+}
+
+Fonts::Face& Fonts::face(int index) {
+    if (!faces_[index]) {
+        faces_[index] = std::make_unique<Face>(facePatterns[index]);
+    }
+    return *faces_[index];
+}
+
+int Fonts::faceFor(std::string_view font, char32_t character) {
+    const int latin = font == systemFontBold ? 2 : 0;
+    return face(latin).has(character) ? latin : latin + 1;
+}
+
+bool Fonts::hasGlyph(std::string_view font, char32_t character) {
+    return face(faceFor(font, character)).has(character);
+}
+
+std::vector<TextRun> Fonts::runsOf(std::string_view font, std::u32string_view line, double size) {
+    std::vector<TextRun> runs;
+    for (const char32_t character : line) {
+        if (character < U' ') {
+            continue;
+        }
+        const int index = faceFor(font, character);
+        if (runs.empty() || runs.back().face != index) {
+            runs.push_back({.face = index});
+        }
+        runs.back().text += encodeUtf8({&character, 1});
+    }
+    double x = 0;
+    for (TextRun& run : runs) {
+        run.origin.x = x;
+        run.width = face(run.face).widthOf(run.text) * size;
+        x += run.width;
+    }
+    return runs;
+}
+
+double Fonts::widthOf(std::string_view font, std::u32string_view line, double size) {
+    const std::vector<TextRun> runs = runsOf(font, line, size);
+    return runs.empty() ? 0 : runs.back().origin.x + runs.back().width;
+}
+
+std::vector<std::u32string> Fonts::breakLines(std::string_view text, const TextStyle& style, double size) {
+    std::vector<std::u32string> lines;
+    for (const std::string& bytes : split(text, '\n')) {
+        const std::u32string paragraph = decodeUtf8(bytes);
+        lines.emplace_back(style.wrapWidth > 0 ? U"" : paragraph);
+        double used = 0;
+        for (size_t start = 0, end = 0; style.wrapWidth > 0 && start < paragraph.size(); start = end) {
+            for (end = start + 1; end < paragraph.size() && !mayBreakBetween(paragraph[end - 1], paragraph[end]);) {
+                ++end;
+            }
+            const auto word = [&] { return std::u32string_view(paragraph).substr(start, end - start); };
+            const auto inkWidth = [&] { return widthOf(style.font, withoutTrailingSpaces(word()), size); };
+            while (end > start + 1 && inkWidth() > style.wrapWidth) {
+                --end; // A word longer than the line is cut.
+            }
+            if (used > 0 && used + inkWidth() > style.wrapWidth) {
+                lines.back().resize(withoutTrailingSpaces(lines.back()).size());
+                lines.emplace_back();
+                used = 0;
+            }
+            lines.back() += word();
+            used += widthOf(style.font, word(), size);
+        }
+    }
+    return lines;
+}
+
+TextLayout Fonts::layOutAt(std::string_view text, const TextStyle& style, double size) {
+    const std::vector<std::u32string> lines = breakLines(text, style, size);
+    TextLayout layout{.box = {style.wrapWidth, static_cast<double>(lines.size()) * lineHeight * size}, .size = size};
+    if (style.wrapWidth <= 0) {
+        for (const std::u32string& line : lines) {
+            layout.box.x = std::max(layout.box.x, widthOf(style.font, line, size));
+        }
+    }
+    const double alignment = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Centre ? 0.5 : 1;
+    double baseline = baselineInLine * size;
+    for (const std::u32string& line : lines) {
+        const Vec2 start((layout.box.x - widthOf(style.font, line, size)) * alignment, baseline);
+        for (TextRun& run : runsOf(style.font, line, size)) {
+            run.origin = run.origin + start;
+            layout.runs.push_back(std::move(run));
+        }
+        baseline += lineHeight * size;
+    }
+    return layout;
+}
+
+TextLayout Fonts::layOut(std::string_view text, const TextStyle& style) {
+    TextLayout layout = layOutAt(text, style, style.size);
+    if (style.maxWidth > 0 && style.wrapWidth <= 0 && layout.box.x > style.maxWidth) {
+        layout = layOutAt(text, style, style.size * style.maxWidth / layout.box.x);
+    }
+    while (style.maxHeight > 0 && layout.box.y > style.maxHeight && layout.size > style.size * smallestShrink) {
+        layout = layOutAt(text, style, layout.size * 0.95);
+    }
+    return layout;
+}
+
+TextBitmap Fonts::rasterise(const TextRun& run, int pixelSize, int outlinePixels) {
+    return face(run.face).rasterise(run.text, pixelSize, outlinePixels);
+}
+
+} // namespace torvane
