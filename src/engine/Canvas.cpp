@@ -47,9 +47,10 @@ bool isUpright(const Transform& transform) {
 }
 
 sdl::Surface makeSurface(Vec2 size) {
-    return sdl::Surface(sdl::require(
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGB888),
-        "make a canvas"));
+    return sdl::Surface(
+        sdl::require(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                    SDL_PIXELFORMAT_RGB888),
+                     "make a canvas"));
 }
 
 } // namespace
@@ -97,8 +98,8 @@ struct Canvas::State {
 
     void addFan(SDL_Texture* texture, bool isAdditive, std::span<const SDL_Vertex> corners) {
         if (clip.isEmpty()) {
- return;
- }
+            return;
+        }
         if (batches.empty() || batches.back().texture != texture || batches.back().isAdditive != isAdditive ||
             batches.back().clip != clip) {
             batches.push_back({texture, isAdditive, clip, vertices.size(), indices.size()});
@@ -106,7 +107,8 @@ struct Canvas::State {
         Batch& batch = batches.back();
         const int count = static_cast<int>(corners.size());
         for (int corner = 2; corner < count; ++corner) {
-            indices.insert(indices.end(), {batch.vertexCount, batch.vertexCount + corner - 1, batch.vertexCount + corner});
+            indices.insert(indices.end(),
+                           {batch.vertexCount, batch.vertexCount + corner - 1, batch.vertexCount + corner});
             batch.indexCount += 3;
         }
         vertices.insert(vertices.end(), corners.begin(), corners.end());
@@ -119,11 +121,12 @@ struct Canvas::State {
         const SDL_Color vertexColor = toSdl(color);
         const auto corner = [&](double Box::*side, double Box::*edge) {
             const Vec2 point = paint.transform.apply(Vec2(box.*side, box.*edge));
-            return SDL_Vertex{toSdl(snaps ? snapped(point) : point), vertexColor, toSdl(Vec2(source.*side, source.*edge))};
+            return SDL_Vertex{toSdl(snaps ? snapped(point) : point), vertexColor,
+                              toSdl(Vec2(source.*side, source.*edge))};
         };
         addFan(texture, paint.isAdditive,
-               std::array{corner(&Box::left, &Box::top), corner(&Box::right, &Box::top), corner(&Box::right, &Box::bottom),
-                          corner(&Box::left, &Box::bottom)});
+               std::array{corner(&Box::left, &Box::top), corner(&Box::right, &Box::top),
+                          corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)});
     }
 
     void addWords(const TextRun& run, Vec2 corner, double size, double outlineWidth, Color color, const Paint& paint) {
@@ -139,7 +142,8 @@ struct Canvas::State {
         const double pixel = std::abs(exact * density - 1) < 0.04 ? 1 / density : exact;
         const Vec2 extent = words.pixels * pixel;
         const Vec2 start = corner + run.origin + Vec2((run.width - extent.x) / 2, -words.baseline * pixel);
-        addQuad(words.texture.get(), {0, 0, 1, 1}, Box::around(start + extent * 0.5, extent), paint, shaded(color, paint), true);
+        addQuad(words.texture.get(), {0, 0, 1, 1}, Box::around(start + extent * 0.5, extent), paint,
+                shaded(color, paint), true);
     }
 };
 
@@ -149,7 +153,8 @@ Canvas::Canvas(Window* window, Vec2 contentSize, std::vector<ImageVariant> varia
         state_->renderer = &window->renderer();
     } else {
         state_->surface = makeSurface(contentSize * supersampling);
-        state_->surfaceRenderer.reset(sdl::require(SDL_CreateSoftwareRenderer(state_->surface.get()), "make a renderer"));
+        state_->surfaceRenderer.reset(
+            sdl::require(SDL_CreateSoftwareRenderer(state_->surface.get()), "make a renderer"));
         state_->renderer = state_->surfaceRenderer.get();
     }
     SDL_RendererInfo info{};
@@ -208,7 +213,8 @@ void Canvas::drawFrame(const Frame& frame, const Box& box, const Paint& paint, F
     if (!frame.texture || frame.source.isEmpty() || !state_->isSeen(target, paint.transform)) {
         return;
     }
-    const TextureCache::Entry& picture = state_->textures->picture(*frame.texture, paint.desaturation, style.invertsAlpha);
+    const TextureCache::Entry& picture =
+        state_->textures->picture(*frame.texture, paint.desaturation, style.invertsAlpha);
     const Vec2 size = frame.texture->size;
     const double bias = state_->isSoftware ? texelBias : 0;
     const Box source{(frame.source.left + bias) / size.x, (frame.source.top + bias) / size.y,

@@ -46,7 +46,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     input_ = std::make_unique<Input>(*this);
     root_ = std::make_unique<Group>(*this);
     stage_ = &root_->add();
-    native_ = std::make_unique<Native>(*this, root_->add());
+    Group& nativeLayer = root_->add();
+    nativeLayer.name = "native";
+    native_ = std::make_unique<Native>(*this, nativeLayer);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 

@@ -11,6 +11,13 @@
 #include "engine/Text.h"
 #include "engine/sdl/Sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig loses a few bytes while it reads its own configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
+
 namespace torvane {
 
 namespace {

@@ -98,7 +98,8 @@ public:
         int queued = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
             const auto transfer = transfers_.find(message->easy_handle);
-            finished.emplace_back(std::move(transfer->second->listener), transfer->second->response(message->data.result));
+            finished.emplace_back(std::move(transfer->second->listener),
+                                  transfer->second->response(message->data.result));
             transfers_.erase(transfer);
         }
         for (const auto& [listener, response] : finished) {

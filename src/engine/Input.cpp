@@ -126,7 +126,8 @@ void Input::cancelTouches() {
 }
 
 void Input::wheel(Vec2 position, Vec2 notches) {
-    // What swallows touches, as a dialog's backdrop does, stops the wheel too, unless it lies in something that scrolls.
+    // What swallows touches, as a dialog's backdrop does, stops the wheel too, unless it lies in something that
+    // scrolls.
     for (Node* hit : nodesAt(position)) {
         if (hit->onTouch) {
             for (Node* node = hit; node && !node->turnWheel(notches);) {

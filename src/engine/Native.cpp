@@ -129,7 +129,8 @@ void Native::setActivityIndicator(bool isShown) {
     indicator_->toBack();
     Group& wheel = indicator_->add();
     for (int dot = 0; dot < dots; ++dot) {
-        wheel.addAt<Circle>(Transform::of({}, 360.0 * dot / dots).apply(Vec2(32, 0)), 7, Color::white((dot + 1.0) / dots));
+        wheel.addAt<Circle>(Transform::of({}, 360.0 * dot / dots).apply(Vec2(32, 0)), 7,
+                            Color::white((dot + 1.0) / dots));
     }
     engine_.plainTimers().every(wheel, turnMs / dots, [&wheel] { wheel.rotation += 360.0 / dots; });
 }

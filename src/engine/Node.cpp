@@ -83,8 +83,9 @@ Vec2 Node::contentToLocal(Vec2 point) const {
 
 void Node::draw(Canvas& canvas, const Paint& parentPaint) {
     if (isVisible && alpha > 0) {
-        paint(canvas, {parentPaint.transform * transform(), parentPaint.color * tint * Color::white(std::min(alpha, 1.0)),
-                       std::max(parentPaint.desaturation, desaturation), parentPaint.isAdditive || isAdditive});
+        paint(canvas,
+              {parentPaint.transform * transform(), parentPaint.color * tint * Color::white(std::min(alpha, 1.0)),
+               std::max(parentPaint.desaturation, desaturation), parentPaint.isAdditive || isAdditive});
     }
 }
 
@@ -126,7 +127,8 @@ void Group::insert(size_t index, Node& node) {
     }
     for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
         if (ancestor == &node || !node.parent_) {
-            throw std::logic_error("\"" + node.name + "\" cannot be moved: it is still being made, or holds its new parent");
+            throw std::logic_error("\"" + node.name +
+                                   "\" cannot be moved: it is still being made, or holds its new parent");
         }
     }
     std::unique_ptr<Node> moved = node.parent_->release(node);
@@ -152,8 +154,8 @@ std::vector<Node*> Group::children() const {
 
 Node* Group::findNode(std::string_view path) const {
     const auto named = [this](std::string_view wanted) -> Node* {
-        const auto found =
-            std::find_if(children_.rbegin(), children_.rend(), [&](const auto& child) { return child->name == wanted; });
+        const auto found = std::find_if(children_.rbegin(), children_.rend(),
+                                        [&](const auto& child) { return child->name == wanted; });
         return found == children_.rend() ? nullptr : found->get();
     };
     // A name may itself hold a dot, as that of an image file does.
@@ -182,7 +184,8 @@ std::optional<Box> Group::localBounds() const {
 }
 
 void Group::paint(Canvas& canvas, const Paint& paint) {
-    const std::optional<Box> outerClip = clip ? std::optional(canvas.narrowClip(paint.transform.apply(*clip))) : std::nullopt;
+    const std::optional<Box> outerClip =
+        clip ? std::optional(canvas.narrowClip(paint.transform.apply(*clip))) : std::nullopt;
     for (const auto& child : children_) {
         child->draw(canvas, paint);
     }

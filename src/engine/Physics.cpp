@@ -14,7 +14,8 @@ namespace {
 constexpr int substeps = 2;
 
 b2Vec2 toUnits(Vec2 points) {
-    return {static_cast<float>(points.x / PhysicsWorld::pointsPerUnit), static_cast<float>(points.y / PhysicsWorld::pointsPerUnit)};
+    return {static_cast<float>(points.x / PhysicsWorld::pointsPerUnit),
+            static_cast<float>(points.y / PhysicsWorld::pointsPerUnit)};
 }
 
 Vec2 toPoints(b2Vec2 units) {
@@ -34,9 +35,9 @@ Fixture Fixture::box(const Box& box, CollisionFilter filter) {
 struct Body::State {
     b2Body* body = nullptr;
     Handle<Node> node;
-    Vec2 velocity;    ///< As it was set, so that reading it back does not show Box2D's single precision.
+    Vec2 velocity; ///< As it was set, so that reading it back does not show Box2D's single precision.
     b2Vec2 velocityInUnits{0, 0};
-    Vec2 position;    ///< Where the node was when it and the body last agreed.
+    Vec2 position; ///< Where the node was when it and the body last agreed.
     double rotation = 0;
     b2Vec2 positionInUnits{0, 0};
 
@@ -193,7 +194,10 @@ Body& PhysicsWorld::addBody(Node& node, std::span<const Fixture> fixtures, BodyO
     definition.fixedRotation = options.isFixedRotation;
     definition.gravityScale = static_cast<float>(options.gravityScale);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
-    *body.state_ = {.body = state_->world.CreateBody(&definition), .node = node, .position = node.position(), .rotation = node.rotation};
+    *body.state_ = {.body = state_->world.CreateBody(&definition),
+                    .node = node,
+                    .position = node.position(),
+                    .rotation = node.rotation};
     body.setFixtures(fixtures);
     node.body = body;
     if (!node.alive()) {
@@ -215,7 +219,8 @@ void PhysicsWorld::step() {
         body->state_->followNode();
     }
     for (int substep = 0; substep < substeps; ++substep) {
-        state_->world.Step(1.0f / (Engine::framesPerSecond * substeps), /*velocityIterations=*/1, /*positionIterations=*/1);
+        state_->world.Step(1.0f / (Engine::framesPerSecond * substeps), /*velocityIterations=*/1,
+                           /*positionIterations=*/1);
     }
     for (const auto& body : state_->bodies) {
         body->state_->leadNode();

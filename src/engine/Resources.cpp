@@ -44,7 +44,8 @@ Vec2 pngSize(const std::filesystem::path& file) {
 Frame readFrame(const Json& record, const Texture& texture) {
     const Vec2 corner(record.at("x").get<double>(), record.at("y").get<double>());
     const Vec2 size(record.at("width").get<double>(), record.at("height").get<double>());
-    return {&texture, Box::around(corner + size * 0.5, size),
+    return {&texture,
+            Box::around(corner + size * 0.5, size),
             {record.value("sourceWidth", size.x), record.value("sourceHeight", size.y)},
             {record.value("sourceX", 0.0), record.value("sourceY", 0.0)}};
 }
@@ -57,7 +58,9 @@ bool Resources::exists(std::string_view name) const {
 }
 
 const Texture& Resources::texture(std::string_view name) {
-    return cached(textures_, name, [this](const std::string& stem) { return Texture{stem, pngSize(path(stem + ".png"))}; });
+    return cached(textures_, name, [this](const std::string& stem) {
+        return Texture{stem, pngSize(path(stem + ".png"))};
+    });
 }
 
 const Frame& Resources::image(std::string_view name) {

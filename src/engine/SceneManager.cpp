@@ -58,8 +58,9 @@ void SceneManager::hideOverlay(double fadeMs) {
     fadingOverlay_ = std::move(overlay_);
     Scene& overlay = *fadingOverlay_;
     overlay.fade_.cancel();
-    overlay.fade_ = engine_.plainTimers().tween(
-        overlay.view(), {.time = fadeMs, .alpha = 0, .onComplete = [this] { takeDown(std::move(fadingOverlay_), scene()); }});
+    overlay.fade_ = engine_.plainTimers().tween(overlay.view(), {.time = fadeMs, .alpha = 0, .onComplete = [this] {
+                                                                     takeDown(std::move(fadingOverlay_), scene());
+                                                                 }});
     overlay.isLeaving_ = true;
     updateShields();
     overlay.hide(ScenePhase::Will, scene());
@@ -78,8 +79,9 @@ void SceneManager::enter(Scene& scene, std::string name, Group& layer, double fa
         updateShields();
         scene.show(ScenePhase::Did);
     };
-    scene.fade_ = fadeMs > 0 ? engine_.plainTimers().tween(scene.view(), {.time = fadeMs, .alpha = 1, .onComplete = arrive})
-                             : engine_.plainTimers().after(scene, 0, arrive);
+    scene.fade_ = fadeMs > 0
+                      ? engine_.plainTimers().tween(scene.view(), {.time = fadeMs, .alpha = 1, .onComplete = arrive})
+                      : engine_.plainTimers().after(scene, 0, arrive);
     updateShields();
     scene.create();
     if (scene.alive() && !scene.isLeaving_) {

@@ -48,8 +48,8 @@ struct ScheduledTask {
         isOver = isLast;
         remaining += length;
         if (action) {
- action();
-}
+            action();
+        }
         if (isLast) {
             end();
         }
@@ -109,7 +109,8 @@ Timer Scheduler::every(const Owner& owner, double ms, Action action, int count, 
 }
 
 Timer Scheduler::tween(Node& node, Tween tween) {
-    static constexpr std::array properties{&Node::x, &Node::y, &Node::xScale, &Node::yScale, &Node::rotation, &Node::alpha};
+    static constexpr std::array properties{&Node::x,      &Node::y,        &Node::xScale,
+                                           &Node::yScale, &Node::rotation, &Node::alpha};
     const std::array targets{tween.x, tween.y, tween.xScale, tween.yScale, tween.rotation, tween.alpha};
     std::array<std::optional<double>, properties.size()> starts;
     const auto apply = [&node, targets, starts](double progress) mutable {
@@ -126,7 +127,8 @@ Timer Scheduler::tween(Node& node, Tween tween) {
     return timer;
 }
 
-Timer Scheduler::animate(const Owner& owner, double ms, std::function<void(double)> apply, Easing easing, Action onComplete) {
+Timer Scheduler::animate(const Owner& owner, double ms, std::function<void(double)> apply, Easing easing,
+                         Action onComplete) {
     return schedule({.owner = owner.watch(),
                      .ownerAddress = &owner,
                      .remaining = ms,

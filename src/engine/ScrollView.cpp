@@ -21,7 +21,8 @@ constexpr double pointsPerNotch = 80;
 
 } // namespace
 
-ScrollView::ScrollView(Engine& engine, const ScrollOptions& options) : Group(engine), options_(options), content_(add()) {
+ScrollView::ScrollView(Engine& engine, const ScrollOptions& options)
+    : Group(engine), options_(options), content_(add()) {
     clip = Box::around({}, options.size);
     content_.name = "content";
     moveContent({options.leftPadding, options.topPadding});
@@ -42,7 +43,8 @@ Vec2 ScrollView::contentPosition() const {
 Box ScrollView::limits() const {
     const Vec2 start(options_.leftPadding, options_.topPadding);
     const Vec2 end = options_.size - scrollSize() - Vec2(options_.rightPadding, options_.bottomPadding);
-    return {options_.horizontal ? std::min(end.x, start.x) : start.x, options_.vertical ? std::min(end.y, start.y) : start.y, start.x, start.y};
+    return {options_.horizontal ? std::min(end.x, start.x) : start.x,
+            options_.vertical ? std::min(end.y, start.y) : start.y, start.x, start.y};
 }
 
 Vec2 ScrollView::withinLimits(Vec2 position) const {
@@ -110,14 +112,16 @@ bool ScrollView::followTouch(const Touch& touch) {
     const Vec2 wanted = from + Vec2(options_.horizontal ? way.x : 0, options_.vertical ? way.y : 0);
     const Vec2 allowed = withinLimits(wanted);
     const Vec2 slack = from - withinLimits(from);
-    moveContent(options_.bounce && allowed != wanted ? allowed + slack + (wanted - allowed - slack) * stretch : allowed);
+    moveContent(options_.bounce && allowed != wanted ? allowed + slack + (wanted - allowed - slack) * stretch
+                                                     : allowed);
     return true;
 }
 
 bool ScrollView::turnWheel(Vec2 notches) {
     if (!isLocked && !dragPoint_) {
         // Most mice have one wheel, which then serves a view that only goes sideways.
-        const Vec2 turn = options_.vertical ? Vec2(options_.horizontal ? notches.x : 0, notches.y) : Vec2(notches.x + notches.y, 0);
+        const Vec2 turn =
+            options_.vertical ? Vec2(options_.horizontal ? notches.x : 0, notches.y) : Vec2(notches.x + notches.y, 0);
         stopScrolling();
         moveContent(withinLimits(contentPosition() + turn * pointsPerNotch));
     }

@@ -45,8 +45,9 @@ void Snapshot::paint(Canvas& canvas, const Paint& paint) {
     }
     const Box sheet = anchored(size);
     const Box hole = Box::around(holeCentre_, brush_->size);
-    for (const Box& side : {Box{sheet.left, sheet.top, sheet.right, hole.top}, Box{sheet.left, hole.bottom, sheet.right, sheet.bottom},
-                            Box{sheet.left, hole.top, hole.left, hole.bottom}, Box{hole.right, hole.top, sheet.right, hole.bottom}}) {
+    for (const Box& side :
+         {Box{sheet.left, sheet.top, sheet.right, hole.top}, Box{sheet.left, hole.bottom, sheet.right, sheet.bottom},
+          Box{sheet.left, hole.top, hole.left, hole.bottom}, Box{hole.right, hole.top, sheet.right, hole.bottom}}) {
         canvas.fillBox(side.intersected(sheet), fill, paint);
     }
     Paint rim = paint;

@@ -80,7 +80,8 @@ bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment)
     if (!slotIndex) {
         return false;
     }
-    const std::optional<int> index = attachment.empty() ? SkeletonData::none : data_.slots[*slotIndex].findAttachment(attachment);
+    const std::optional<int> index =
+        attachment.empty() ? SkeletonData::none : data_.slots[*slotIndex].findAttachment(attachment);
     if (index) {
         chosenAttachments_[*slotIndex] = *index;
         isPoseStale_ = true;
@@ -109,7 +110,8 @@ void Skeleton::advanceTrack(int index, double seconds) {
     track.time += seconds;
     isPoseStale_ = true;
     while (isUndisturbed()) {
-        if (track.nextEvent < animation.events.size() && animation.events[track.nextEvent].time <= track.time + tolerance) {
+        if (track.nextEvent < animation.events.size() &&
+            animation.events[track.nextEvent].time <= track.time + tolerance) {
             callIfSet(onEvent, index, animation.events[track.nextEvent++]);
             continue;
         }
@@ -172,7 +174,8 @@ const std::vector<Skeleton::SlotPose>& Skeleton::pose() const {
     bones.reserve(offsets.size());
     for (const SkeletonData::Bone& bone : data_.bones) {
         const BoneOffset& offset = offsets[bones.size()];
-        const Transform parent = bone.parent == SkeletonData::none ? Transform::of({}, 0, {scale_, scale_}) : bones[bone.parent];
+        const Transform parent =
+            bone.parent == SkeletonData::none ? Transform::of({}, 0, {scale_, scale_}) : bones[bone.parent];
         bones.push_back(parent * Transform::of(bone.position + offset.position, bone.rotation + offset.rotation,
                                                {bone.scale.x * offset.scale.x, bone.scale.y * offset.scale.y}));
     }
@@ -199,7 +202,8 @@ std::optional<Box> Skeleton::figureBounds() const {
     for (const SlotPose& slot : pose()) {
         if (slot.frame && slot.color.a > 0) {
             const Vec2 pixels = slot.frame->source.size();
-            const Box box = slot.transform.apply(Box::around(slot.frame->offset + (pixels - slot.frame->size) * 0.5, pixels));
+            const Box box =
+                slot.transform.apply(Box::around(slot.frame->offset + (pixels - slot.frame->size) * 0.5, pixels));
             bounds = bounds ? bounds->united(box) : box;
         }
     }

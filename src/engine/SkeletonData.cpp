@@ -17,9 +17,23 @@ using Channel = SkeletonData::Channel;
 template <class Value, size_t count>
 using Names = std::array<std::pair<std::string_view, Value>, count>;
 
-constexpr Names<Channel, 5> boneChannels{{{"x", Channel::X}, {"y", Channel::Y}, {"rotation", Channel::Rotation}, {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}}};
-constexpr Names<Channel, 5> slotChannels{{{"attachment", Channel::Attachment}, {"red", Channel::Red}, {"green", Channel::Green}, {"blue", Channel::Blue}, {"alpha", Channel::Alpha}}};
-constexpr Names<Easing, 7> easings{{{"linear", Easing::Linear}, {"step", Easing::Step}, {"in", Easing::InQuad}, {"out", Easing::OutQuad}, {"inOut", Easing::InOutQuad}, {"back", Easing::OutBack}, {"bounce", Easing::OutBounce}}};
+constexpr Names<Channel, 5> boneChannels{{{"x", Channel::X},
+                                          {"y", Channel::Y},
+                                          {"rotation", Channel::Rotation},
+                                          {"scaleX", Channel::ScaleX},
+                                          {"scaleY", Channel::ScaleY}}};
+constexpr Names<Channel, 5> slotChannels{{{"attachment", Channel::Attachment},
+                                          {"red", Channel::Red},
+                                          {"green", Channel::Green},
+                                          {"blue", Channel::Blue},
+                                          {"alpha", Channel::Alpha}}};
+constexpr Names<Easing, 7> easings{{{"linear", Easing::Linear},
+                                    {"step", Easing::Step},
+                                    {"in", Easing::InQuad},
+                                    {"out", Easing::OutQuad},
+                                    {"inOut", Easing::InOutQuad},
+                                    {"back", Easing::OutBack},
+                                    {"bounce", Easing::OutBounce}}};
 
 std::invalid_argument unknown(std::string_view name) {
     return std::invalid_argument("unknown name \"" + std::string(name) + "\"");
@@ -63,14 +77,15 @@ SkeletonData::Bone readPlacement(const Json& record) {
 }
 
 SkeletonData::Slot readSlot(const Json& record, const SkeletonData& data) {
-    SkeletonData::Slot slot{
-        .name = record.at("name").get<std::string>(),
-        .bone = indexOf(data.bones, record.at("bone").get<std::string>()),
-        .color = {record.value("red", 1.0), record.value("green", 1.0), record.value("blue", 1.0), record.value("alpha", 1.0)},
-        .isAdditive = record.value("additive", false)};
+    SkeletonData::Slot slot{.name = record.at("name").get<std::string>(),
+                            .bone = indexOf(data.bones, record.at("bone").get<std::string>()),
+                            .color = {record.value("red", 1.0), record.value("green", 1.0), record.value("blue", 1.0),
+                                      record.value("alpha", 1.0)},
+                            .isAdditive = record.value("additive", false)};
     for (const auto& [name, attachment] : member(record, "attachments").items()) {
         const SkeletonData::Bone place = readPlacement(attachment);
-        slot.attachments.push_back({name, attachment.value("frame", name), Transform::of(place.position, place.rotation, place.scale)});
+        slot.attachments.push_back(
+            {name, attachment.value("frame", name), Transform::of(place.position, place.rotation, place.scale)});
     }
     slot.attachment = optionalIndexOf(slot.attachments, member(record, "attachment"));
     return slot;
@@ -81,7 +96,8 @@ SkeletonData::Timeline readTimeline(const Json& keys, int target, Channel channe
     for (const Json& key : keys) {
         const double time = key.at(0).get<double>();
         if (channel == Channel::Attachment) {
-            timeline.keys.push_back({time, static_cast<double>(optionalIndexOf(data.slots[target].attachments, key.at(1))), Easing::Step});
+            timeline.keys.push_back(
+                {time, static_cast<double>(optionalIndexOf(data.slots[target].attachments, key.at(1))), Easing::Step});
         } else {
             const Easing easing = key.size() > 2 ? lookUp(easings, key[2].get<std::string>()) : Easing::Linear;
             timeline.keys.push_back({time, key.at(1).get<double>(), easing});
@@ -98,14 +114,16 @@ SkeletonData::Animation readAnimation(const std::string& name, const Json& recor
     const auto readTimelines = [&](const char* section, const auto& targets, const auto& channelNames) {
         for (const auto& [target, channels] : member(record, section).items()) {
             for (const auto& [channel, keys] : channels.items()) {
-                animation.timelines.push_back(readTimeline(keys, indexOf(targets, target), lookUp(channelNames, channel), data));
+                animation.timelines.push_back(
+                    readTimeline(keys, indexOf(targets, target), lookUp(channelNames, channel), data));
             }
         }
     };
     readTimelines("bones", data.bones, boneChannels);
     readTimelines("slots", data.slots, slotChannels);
     for (const Json& event : member(record, "events")) {
-        animation.events.push_back({std::min(event.at(0).get<double>(), animation.duration), event.at(1).get<std::string>(),
+        animation.events.push_back({std::min(event.at(0).get<double>(), animation.duration),
+                                    event.at(1).get<std::string>(),
                                     event.size() > 2 ? event[2].get<std::string>() : ""});
     }
     std::ranges::stable_sort(animation.events, {}, &SkeletonEvent::time);

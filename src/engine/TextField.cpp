@@ -108,7 +108,8 @@ void TextField::placeCaret(Vec2 contentPoint) {
     compose("");
     const std::u32string shown = shownText();
     const double x = contentToLocal(contentPoint).x - label_->x;
-    for (caret_ = 0; caret_ < text_.size() && widthOf(shown.substr(0, caret_)) + widthOf(shown.substr(caret_, 1)) / 2 < x;) {
+    for (caret_ = 0;
+         caret_ < text_.size() && widthOf(shown.substr(0, caret_)) + widthOf(shown.substr(caret_, 1)) / 2 < x;) {
         ++caret_;
     }
     refresh();

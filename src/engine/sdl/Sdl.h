@@ -29,7 +29,8 @@ T* require(T* made, const std::string& attempt) {
 
 /// The pixels of a 32-bit surface's row.
 inline uint32_t* row(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<std::byte*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch);
+    return reinterpret_cast<uint32_t*>(static_cast<std::byte*>(surface.pixels) +
+                                       static_cast<ptrdiff_t>(y) * surface.pitch);
 }
 
 } // namespace torvane::sdl

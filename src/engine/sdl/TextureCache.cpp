@@ -106,8 +106,9 @@ sdl::Surface TextureCache::loadPixels(const Texture& texture) const {
 }
 
 TextureCache::Entry TextureCache::upload(void* argb, int width, int height, int pitch) const {
-    sdl::Texture texture(sdl::require(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture"));
+    sdl::Texture texture(
+        sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+                     "make a texture"));
     SDL_UpdateTexture(texture.get(), nullptr, argb, pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), {width, height}};

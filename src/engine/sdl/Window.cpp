@@ -37,7 +37,8 @@ Window::Video::Video() {
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     }
     // With no desktop SDL falls back to a driver that shows nothing, and the game would run unseen.
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: no X11 or Wayland desktop was found");
     }
@@ -154,7 +155,8 @@ void Window::setSuspended(bool isSuspended) {
 void Window::followKeyboardFocus() {
     const TextField* const field = engine_.input().keyboardFocus();
     if (field) {
-        const Box box = Transform::of({}, 0, {size().x / engine_.width(), size().y / engine_.height()}).apply(field->contentBounds());
+        const Box box = Transform::of({}, 0, {size().x / engine_.width(), size().y / engine_.height()})
+                            .apply(field->contentBounds());
         SDL_Rect area{static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
                       static_cast<int>(box.height())};
         SDL_SetTextInputRect(&area);

@@ -1,0 +1,80 @@
+#include <SDL_image.h>
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Workshop.h"
+
+namespace torvane {
+
+class DrawingTest : public Workshop {
+protected:
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+    /// "flag": 40 x 40, red on the left and blue on the right.
+    DrawingTest() {
+        const Surface flag(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        const SDL_Rect left{0, 0, 20, 40};
+        SDL_FillRect(flag.get(), nullptr, 0xff0000ff);
+        SDL_FillRect(flag.get(), &left, 0xffff0000);
+        IMG_SavePNG(flag.get(), (directory.path() / "flag.png").c_str());
+    }
+
+    /// The colours at points of a fresh picture, as 0xRRGGBB.
+    std::vector<uint32_t> coloursAt(const std::vector<Vec2>& points) {
+        const std::filesystem::path file = directory.path() / "shot.png";
+        engine.screenshot(file);
+        const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+        const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        std::vector<uint32_t> colours;
+        for (const Vec2 point : points) {
+            colours.push_back(static_cast<uint32_t*>(shot->pixels)[static_cast<int>(point.y * shot->w + point.x)] &
+                              0xffffff);
+        }
+        return colours;
+    }
+
+    using Colours = std::vector<uint32_t>;
+};
+
+TEST_F(DrawingTest, PicturesAreMirroredTurnedGreyedAndCropped) {
+    stage.addAt<Image>({50, 50}, "flag").xScale = -1;
+    stage.addAt<Image>({150, 50}, "flag").rotation = 90;
+    stage.addAt<Image>({250, 50}, "flag").desaturation = 1;
+    stage.addAt<Image>({350, 50}, "flag").shownShare = 0.5;
+    EXPECT_EQ(coloursAt({{40, 50}, {150, 40}, {240, 50}, {340, 50}, {360, 50}}),
+              (Colours{0x0000ff, 0xff0000, 0x4c4c4c, 0xff0000, 0}));
+}
+
+TEST_F(DrawingTest, OrderClipsAndHolesDecideWhatShows) {
+    Rect& green = stage.addAt<Rect>({50, 50}, Vec2(100, 100), Color::hex(0x00ff00));
+    Group& window = stage.add();
+    window.clip = Box{0, 0, 150, 300};
+    window.addAt<Rect>({100, 50}, Vec2(200, 100), Color::hex(0xff0000));
+    green.toFront();
+    Snapshot& sheet = stage.addAt<Snapshot>({200, 200}, Vec2(400, 100), Color::white());
+    sheet.cutHole(Image(engine, "flag").frame(), {100, 0});
+    EXPECT_EQ(coloursAt({{50, 50}, {125, 50}, {175, 50}, {200, 200}, {300, 200}}),
+              (Colours{0x00ff00, 0xff0000, 0, 0xffffff, 0}));
+}
+
+TEST_F(DrawingTest, TextWrapsInBothScriptsAndShrinksToFit) {
+    const TextStyle narrow{.size = 20, .wrapWidth = 85};
+    const auto lines = [&](const std::string& text) {
+        std::string joined;
+        for (const TextRun& run : engine.fonts().layOut(text, narrow).runs) {
+            joined += run.text + "|";
+        }
+        return joined;
+    };
+    EXPECT_EQ(lines("Hold the castle\ngate"), "Hold the|castle|gate|");
+    EXPECT_EQ(lines("守住城門，勇士"), "守住城|門，勇士|") << "no line starts with a comma";
+    EXPECT_NEAR(stage.add<Text>("A caption that is far too long", TextStyle{.maxWidth = 100}).width(), 100, 0.01);
+    EXPECT_FALSE(engine.fonts().hasGlyph("", U'\U0010fffd'));
+}
+
+TEST_F(DrawingTest, AMissingPictureOrAnUnusableDirectoryIsAnError) {
+    EXPECT_THROW(stage.add<Image>("nowhere.png"), FileError);
+    EXPECT_THROW(Engine({.documentsDirectory = directory.path() / "flag.png" / "saves"}), FileError);
+}
+
+} // namespace torvane

@@ -1,0 +1,69 @@
+#include "engine/Physics.h"
+#include "engine/Workshop.h"
+
+namespace torvane {
+
+class PhysicsTest : public Workshop {
+protected:
+    Node& addBody(Vec2 position, CollisionFilter filter = {}, BodyOptions options = {}) {
+        Node& node = addSquare(stage, position);
+        world->addBody(node, Fixture::box({-50, -50, 50, 50}, filter), options);
+        return node;
+    }
+
+    std::optional<PhysicsWorld> world{std::in_place, engine, Vec2(0, 10)};
+};
+
+TEST_F(PhysicsTest, ShotsKeepTheirSpeedFallAndStopInAPause) {
+    Node& shot = addBody({0, 0}, {}, {.gravityScale = 2});
+    Node& runner = addBody({0, 578});
+    shot.body->setVelocity({2200, 0});
+    runner.body->setVelocity({350, 0});
+    engine.stepFor(1000);
+    world->pause();
+    engine.stepFor(1000);
+    EXPECT_NEAR(shot.x, 2200, 0.1);
+    EXPECT_NEAR(shot.y, 300, 6);
+    EXPECT_EQ(runner.y, 578);
+}
+
+TEST_F(PhysicsTest, ASensorMovedByPositionReportsWhatItsFilterLetsThrough) {
+    Node& sensor = addBody({0, 0}, {8, 4});
+    sensor.body->onContact = [&](ContactPhase phase, Node& other) {
+        log += other.name + (phase == ContactPhase::Began ? "+ " : "- ");
+    };
+    Node& enemy = addBody({500, 0}, {4, 8});
+    enemy.name = "enemy";
+    addBody({500, 0}, {1, 8}).name = "friend";
+    engine.stepFor(5000);
+    sensor.x = 450;
+    engine.step();
+    EXPECT_EQ(log, "enemy+ ");
+    enemy.body.remove();
+    engine.step();
+    EXPECT_EQ(log, "enemy+ enemy- ");
+}
+
+TEST_F(PhysicsTest, AContactHandlerMayRemoveItsNodeTheOtherOrTheWorld) {
+    Node& shot = addBody({0, 0}, {8, 4});
+    shot.body->onContact = [&](ContactPhase, Node& other) {
+        other.remove();
+        shot.remove();
+        log += "hit" + shot.name;
+    };
+    addBody({0, 0}, {4, 8});
+    addBody({0, 0}, {4, 8});
+    engine.stepFor(100);
+    EXPECT_EQ(log, "hit");
+
+    Node& bomb = addBody({0, 0});
+    addBody({0, 0}).body->onContact = bomb.body->onContact = [&](ContactPhase, Node&) {
+        world.reset();
+        log += " boom";
+    };
+    engine.stepFor(100);
+    EXPECT_EQ(log, "hit boom");
+    EXPECT_FALSE(bomb.body);
+}
+
+} // namespace torvane
