@@ -19,6 +19,7 @@ void ProgressUpdate::fields(Fields& field) {
 void FullLoad::fields(Fields& field) {
     ProgressUpdate::fields(field);
     field("systemAnnouncement", systemAnnouncement);
+    field("signMonth", signMonth);
 }
 
 void Redemption::fields(Fields& field) {

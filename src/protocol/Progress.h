@@ -3,6 +3,7 @@
 #include "protocol/Announcement.h"
 #include "protocol/Equipment.h"
 #include "protocol/Map.h"
+#include "protocol/Reward.h"
 #include "protocol/Soldier.h"
 
 namespace torvane::protocol {
@@ -48,6 +49,7 @@ struct ProgressUpdate : Record {
 /// The answer to the full load after login.
 struct FullLoad : ProgressUpdate {
     std::optional<std::vector<Announcement>> systemAnnouncement;
+    std::optional<SignMonth> signMonth;
 
     void fields(Fields& field);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <stdexcept>
 #include <cstdint>
+#include <stdexcept>
 
 namespace torvane::server {
 

@@ -1,0 +1,84 @@
+#include "catalog/Rewards.h"
+
+#include <algorithm>
+
+#include "catalog/GameData.h"
+#include "protocol/RecordFile.h"
+
+namespace torvane::catalog {
+
+void Gift::fields(protocol::Fields& field) {
+    field.sparse("coins", coins);
+    field.sparse("diamonds", diamonds);
+    field.sparse("pvpCoins", pvpCoins);
+    field.sparse("actions", actions);
+    field.sparse("sweeps", sweeps);
+    field.sparse("experience", experience);
+    field.sparse("hero", hero);
+    field.sparse("item", item);
+    field.sparse("count", count);
+}
+
+void DiamondPack::fields(protocol::Fields& field) {
+    field("diamonds", diamonds);
+    field("extra", extra);
+}
+
+void VipLevel::fields(protocol::Fields& field) {
+    field("threshold", threshold);
+    field("gift", gift);
+}
+
+void RewardCatalog::fields(protocol::Fields& field) {
+    field.required("experienceGoals", experienceGoals);
+    field.required("vipLevels", vipLevels);
+    field.required("diamondPacks", diamondPacks);
+    field.required("firstPurchase", firstPurchase);
+    field.required("sevenDays", sevenDays);
+    field.required("mainTasks", mainTasks);
+}
+
+int dailyMineAttacks(int vipLevel) {
+    return vipV2m + std::max(0, vipLevel - 2);
+}
+
+int mealActions(std::string_view channelCode) {
+    return channelCode == bonusChannel ? 120 : 60;
+}
+
+Gift bonusChannelTaskReward() {
+    return {.coins = 2000, .diamonds = 20};
+}
+
+int levelTaskExperience(int targetLevel) {
+    return std::min(10 * targetLevel, 200);
+}
+
+RewardCatalog RewardCatalog::load(const std::filesystem::path& file) {
+    return protocol::fromFile<RewardCatalog>(file);
+}
+
+int RewardCatalog::experienceGoal(int playerLevel) const {
+    return playerLevel >= 0 && playerLevel < std::ssize(experienceGoals) ? experienceGoals[playerLevel] : 0;
+}
+
+Gift RewardCatalog::sevenDayGift(int day, std::string_view channelCode) const {
+    const int factor = channelCode == bonusChannel ? 5 : 1;
+    Gift gift = sevenDays.at(day - 1);
+    gift.coins *= factor;
+    gift.diamonds *= factor;
+    return gift;
+}
+
+Gift RewardCatalog::mainTaskReward(const std::string& taskId, int step, std::string_view channelCode) const {
+    if (channelCode == bonusChannel) {
+        return bonusChannelTaskReward();
+    }
+    const auto ladder = mainTasks.find(taskId);
+    if (ladder == mainTasks.end() || step < 1 || step > std::ssize(ladder->second)) {
+        return {};
+    }
+    return ladder->second[step - 1];
+}
+
+} // namespace torvane::catalog

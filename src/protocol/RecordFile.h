@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "protocol/Record.h"
+
+namespace torvane::protocol {
+
+/// Hands the file's JSON, which may hold comments, to `read`. Throws a FileError that names the file and the field.
+void readRecordFile(const std::filesystem::path& file, const std::function<void(const Json&)>& read);
+
+/// A hand-written table that has the form of a record.
+template <class T>
+T fromFile(const std::filesystem::path& file) {
+    T value{};
+    readRecordFile(file, [&value](const Json& json) { value = fromJson<T>(json); });
+    return value;
+}
+
+} // namespace torvane::protocol
