@@ -29,6 +29,11 @@ struct CastleRecord : BuildingRecord {
     int exFood = 0; ///< Added to the food at the start.
     int magic = 0;
     int magicRT = 0;
+    int foodAP = 0; ///< What each level of the castle skills adds to these.
+    int foodRTAP = 0;
+    int exFoodAP = 0;
+    int magicAP = 0;
+    int magicRTAP = 0;
 
     double power = 0; ///< The ship's cannons.
     double powerAP = 0;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "catalog/ItemCatalog.h"
 #include "catalog/UnitRecord.h"
+
+namespace torvane::protocol {
+struct EquipmentPiece;
+}
 
 namespace torvane::catalog {
 
@@ -31,6 +36,14 @@ struct HeroPreset {
     std::optional<std::vector<EquippedPiece>> pieces;
     std::optional<int> soulLevel;
 };
+
+class DataNode;
+
+/// {"name": "hero1", "level": 10, "skills": [5, 5, 5, 5], "pieces": [[type, quality, star level], ...]}
+HeroPreset readHeroPreset(const DataNode& row);
+
+/// The pieces that are worn, of those given.
+std::vector<EquippedPiece> equippedPieces(std::span<const protocol::EquipmentPiece> items);
 
 struct WornItem {
     std::string key; ///< "wuqi_03"; "wuqi_00" in an empty slot.
@@ -104,10 +117,12 @@ private:
         HeroRecord record;
         std::array<std::vector<Growth>, 4> skillParams; ///< By slot.
     };
-    struct Build;
 
     const Entry* findEntry(std::string_view name) const;
-    HeroRecord compute(const Entry& entry, const Build& build) const;
+    void equip(HeroRecord& hero, const protocol::Progress& progress, const std::vector<EquippedPiece>& pieces) const;
+    std::optional<HeroRecord> compute(const protocol::Progress& progress, const HeroPreset& preset,
+                                      int lowestLevel) const;
+    static void applySkills(const Entry& entry, const SkillLevels& skills, HeroRecord& hero);
 
     const ItemCatalog& items_;
     std::vector<Entry> heroes_;

@@ -9,6 +9,9 @@
 
 namespace torvane::catalog {
 
+class DataNode;
+class Lineup;
+
 /// A campaign level that drops a kind of soul gem.
 struct DropPlace {
     MapId map;
@@ -38,12 +41,20 @@ public:
     /// The dialogue before the battle, if there is one.
     const Dialogue* story(MapId map) const;
 
+    /// All dialogues: those before a battle under its map id, those within one under a name.
+    const std::map<std::string, Dialogue, std::less<>>& dialogues() const { return dialogues_; }
+
     const std::map<std::string, BackgroundSet, std::less<>>& backgroundSets() const { return backgrounds_; }
 
     /// The campaign levels that drop these soul gems, the normal ones first.
     std::vector<DropPlace> findItems(std::string_view soulId) const;
 
 private:
+    void readStories(const DataNode& root);
+    void readBattles(const DataNode& root, std::map<MapId, Lineup>& lineups);
+    const BackgroundSet& backgroundOf(MapId map, const DataNode& entry);
+    void readRecords(const DataNode& root, const HeroCatalog& heroes, const std::map<MapId, Lineup>& lineups);
+
     std::map<MapId, LevelRecord> normal_;
     std::map<MapId, LevelRecord> elite_;
     std::map<MapId, Battlefield> battlefields_;

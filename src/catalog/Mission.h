@@ -48,6 +48,11 @@ std::optional<MissionKind> missionKindNamed(std::string_view name);
 /// A kept goal starts as met and gives its star unless it is broken; any other must be completed.
 bool isKeptGoal(MissionKind kind);
 
+class DataNode;
+
+/// The kind, then its parameters: ["trainSoldiers", "soldier7", 3] or ["killBosses_monster28", 1].
+Mission readMission(const DataNode& row);
+
 /// Gives the text of a language key.
 using Translate = std::function<std::string(const std::string& key)>;
 

@@ -9,6 +9,8 @@
 
 namespace torvane::catalog {
 
+class DataNode;
+
 struct TowerParts {
     Look bottom;
     Look top;
@@ -50,6 +52,7 @@ private:
         std::vector<Stage> stages;
     };
 
+    static Kind readKind(const DataNode& row, Side side);
     static TowerRecord build(const Kind& kind, int level, Side side);
 
     Kind own_;
