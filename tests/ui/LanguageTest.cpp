@@ -1,5 +1,4 @@
 #include "ui/Language.h"
-
 #include "ui/UiTest.h"
 
 namespace torvane::ui {
@@ -36,9 +35,16 @@ TEST_F(LanguageTest, ASwitchChangesTextsAndFontAndAMissingKeyIsAnError) {
 }
 
 TEST(NumberFormat, GroupsTheWholePartInThrees) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"},       {-0.0, "0"},         {999, "999"},          {1000, "1,000"}, {1234567, "1,234,567"},
-        {-123, "-123"}, {-1234, "-1,234"},   {1234.5678, "1,234.5678"}, {(1.3 - 1) * 100, "30"}, {1e14, "1e+14"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {-0.0, "0"},
+                                                    {999, "999"},
+                                                    {1000, "1,000"},
+                                                    {1234567, "1,234,567"},
+                                                    {-123, "-123"},
+                                                    {-1234, "-1,234"},
+                                                    {1234.5678, "1,234.5678"},
+                                                    {(1.3 - 1) * 100, "30"},
+                                                    {1e14, "1e+14"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(numToEngilshNum(number), text);
     }

@@ -77,7 +77,8 @@ group btn_go 5 5
 }
 
 TEST_F(LayoutTest, AGroupMayStartWithATableFromAbove) {
-    const LayoutFile file = read("rules new\ntable cell\ntext a 0 0\ntable row\ngroup left 0 0 use=cell\n  text b 0 0\n");
+    const LayoutFile file =
+        read("rules new\ntable cell\ntext a 0 0\ntable row\ngroup left 0 0 use=cell\n  text b 0 0\n");
     EXPECT_EQ(file.tables.at("row").at(0).children.size(), 2);
     EXPECT_EQ(file.tables.at("cell").size(), 1);
 }
