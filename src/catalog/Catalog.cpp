@@ -12,6 +12,7 @@ Catalog::Catalog(const std::filesystem::path& resources)
       towerList(resources / "catalog/towers.json"),
       levels(resources / "levels", heroList),
       menus(resources / "catalog/menus.json"),
-      iapData(resources / "catalog/products.json") {}
+      iapData(resources / "catalog/products.json"),
+      rewards(RewardCatalog::load(resources / "catalog/rewards.json")) {}
 
 } // namespace torvane::catalog

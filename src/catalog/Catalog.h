@@ -8,6 +8,7 @@
 #include "catalog/MenuTables.h"
 #include "catalog/MonsterCatalog.h"
 #include "catalog/ProductCatalog.h"
+#include "catalog/Rewards.h"
 #include "catalog/SoldierCatalog.h"
 #include "catalog/TowerCatalog.h"
 #include "catalog/UnitId.h"
@@ -31,6 +32,7 @@ struct Catalog {
     const LevelCatalog levels;
     const MenuTables menus;
     const ProductCatalog iapData;
+    const RewardCatalog rewards;
 };
 
 } // namespace torvane::catalog
