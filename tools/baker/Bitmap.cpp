@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "baker/Drawing.h"
@@ -46,21 +48,39 @@ uint32_t strongestAround(const Bitmap& bitmap, int x, int y) {
     return strongest;
 }
 
+/// Parses a drawing and hands it to `work`, which answers as librsvg's functions do.
+void withDocument(const Drawing& drawing, const std::function<bool(RsvgHandle*, GError**)>& work) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
+        g_object_unref);
+    if (!handle || !work(handle.get(), &error)) {
+        const std::string reason = error ? error->message : "cannot be rendered";
+        g_clear_error(&error);
+        throw FileError(drawing.source, drawing.name + ": " + reason);
+    }
+}
+
 } // namespace
 
 Bitmap Bitmap::render(const Drawing& drawing, int density) {
     Bitmap bitmap(drawing.width * density, drawing.height * density);
     const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width_), static_cast<double>(bitmap.height_)};
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
-        g_object_unref);
-    if (!handle || !rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, &error)) {
-        const std::string reason = error ? error->message : "cannot be rendered";
-        g_clear_error(&error);
-        throw FileError(drawing.source, drawing.name + ": " + reason);
-    }
+    withDocument(drawing, [&](RsvgHandle* document, GError** error) {
+        return rsvg_handle_render_document(document, canvasOn(bitmap).get(), &viewport, error);
+    });
     return bitmap;
+}
+
+Area Bitmap::measure(const Drawing& drawing) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width), static_cast<double>(drawing.height)};
+    RsvgRectangle ink{};
+    withDocument(drawing, [&](RsvgHandle* document, GError** error) {
+        RsvgRectangle figures{};
+        return rsvg_handle_get_geometry_for_layer(document, nullptr, &viewport, &ink, &figures, error);
+    });
+    return {static_cast<int>(ink.x), static_cast<int>(ink.y), static_cast<int>(std::ceil(ink.width)),
+            static_cast<int>(std::ceil(ink.height))};
 }
 
 Bitmap Bitmap::readPng(const std::filesystem::path& path) {

@@ -24,6 +24,8 @@ public:
 
     /// `density` is pixels to the point. Throws a FileError that names the drawing's source.
     static Bitmap render(const Drawing& drawing, int density);
+    /// An area that holds all that a drawing paints, found without painting it.
+    static Area measure(const Drawing& drawing);
     static Bitmap readPng(const std::filesystem::path& path);
 
     int width() const { return width_; }

@@ -17,8 +17,11 @@ constexpr int deepestNesting = 200;
 constexpr int largestSide = 4096;
 
 /// Attributes of a `<use>`, `<shape>` or `<frame>` that place it or name it. All others are variables or paint.
-constexpr std::array placing = std::to_array<std::string_view>(
-    {"href", "of", "id", "name", "x", "y", "scale", "rotate", "transform", "class", "if", "box", "origin", "size"});
+constexpr std::array placing =
+    std::to_array<std::string_view>({"href", "of", "id", "name", "x", "y", "scale", "rotate", "transform", "class",
+                                     "if", "unless", "box", "origin", "size"});
+/// Attributes of an ordinary element that speak to the baker alone.
+constexpr std::array directing = std::to_array<std::string_view>({"id", "class", "if", "unless", "cel"});
 constexpr std::array painting = std::to_array<std::string_view>(
     {"fill", "stroke", "opacity", "filter", "mask", "color", "style", "font-family", "font-size"});
 /// Elements that are drawn only where something refers to them.
@@ -99,7 +102,7 @@ public:
                       const std::function<void(const Element&, const Scope&)>& visit) {
         for (const Element& child : parent.children) {
             blaming(child, scope, [&] {
-                if (const std::string* test = child.find("if"); test && evaluate(*test, context(scope)) == "0") {
+                if (isDropped(child, scope)) {
                     return;
                 }
                 if (child.tag != "for" && child.tag != "with") {
@@ -126,12 +129,19 @@ private:
         }
     }
 
+    bool isDropped(const Element& element, const Scope& scope) {
+        const auto holds = [&](const std::string& test) { return evaluate(test, context(scope)) != "0"; };
+        const std::string* wanted = element.find("if");
+        const std::string* unwanted = element.find("unless");
+        return (wanted && !holds(*wanted)) || (unwanted && holds(*unwanted));
+    }
+
     static std::string sizeText(const std::vector<double>& size) { return fmt::format("{} {}", size[0], size[1]); }
 
     static std::vector<Variables> rounds(const Element& loop) {
         std::vector<Variables> result;
         for (const auto& [name, list] : loop.attributes) {
-            if (name == "if") {
+            if (name == "if" || name == "unless") {
                 continue;
             }
             const auto items = loop.tag == "for" ? listItems(list) : std::vector{list};
@@ -218,7 +228,7 @@ private:
     static std::string attributeText(const Element& element, bool onlyPaint) {
         std::string text;
         for (const auto& [name, value] : element.attributes) {
-            if (onlyPaint ? isPaint(name) : name != "id" && name != "class" && name != "if") {
+            if (onlyPaint ? isPaint(name) : !isOneOf(name, directing)) {
                 text += fmt::format(R"( {}="{}")", name, escaped(value));
             }
         }
@@ -243,6 +253,9 @@ private:
             return scope.caller ? children(*scope.caller, *scope.callerScope) : "";
         }
         const Element head = resolved(element, scope);
+        if (head.find("cel") && element.tag != "use") {
+            return celShaded(head, children(element, scope), scope);
+        }
         if (element.tag != "use") {
             const std::string attributes = attributeText(head, false);
             return fmt::format("<{0}{1}>{2}</{0}>", element.tag, attributes, children(element, scope));
@@ -253,6 +266,33 @@ private:
                         head.get("y", "0"), head.get("rotate", "0"), head.get("scale", "1"));
         const std::string body = instance(shape, head, {shape.source, &scope, {}, &element, &scope});
         return fmt::format(R"(<g transform="{}"{}>{}</g>)", trim(place), attributeText(head, true), body);
+    }
+
+    /// A figure with a shadow along its lower edge and a rim of light along its upper one, made of shifted copies of
+    /// itself. `inside` is painted on it, clipped to it and beneath its outline.
+    std::string celShaded(const Element& head, const std::string& inside, const Scope& scope) {
+        constexpr double outlineReach = 1.2;
+        if (!head.get("fill").starts_with('#')) {
+            throw std::runtime_error("a figure with cel needs a plain fill of its own");
+        }
+        Element outline{.tag = head.tag};
+        Element group;
+        for (const auto& [name, text] : head.attributes) {
+            (isPaint(name) || name == "transform" ? group : outline).set(name, text);
+        }
+        const auto copy = [&, geometry = attributeText(outline, false)](std::string_view fill, double x, double y) {
+            return fmt::format(R"svg(<{}{} fill="{}" transform="translate({:.3g} {:.3g})"/>)svg", head.tag, geometry,
+                               fill, x, y);
+        };
+        const auto tone = [&](std::string_view name) {
+            return evaluate(fmt::format("{}({})", name, head.get("fill")), context(scope));
+        };
+        const double depth = numbers(head.get("cel"), 1).front();
+        const std::string lit = copy(tone("light"), depth / 2, -depth - outlineReach);
+        return fmt::format(R"(<g{}><g stroke="none">{}<g clip-path="{}">{}<g clip-path="{}">{}</g>{}</g></g>{}</g>)",
+                           attributeText(group, false), copy(tone("deep"), 0, 0),
+                           define("clipPath", ">" + copy("none", 0, 0)), lit, define("clipPath", ">" + lit),
+                           copy(head.get("fill"), 0, outlineReach + depth / 2), inside, copy("none", 0, 0));
     }
 
     /// Sets the variable that an attribute stands for, unless it is set already.

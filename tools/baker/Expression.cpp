@@ -14,7 +14,6 @@ namespace torvane::baker {
 
 namespace {
 
-using Colour = std::array<double, 4>;
 using Arguments = std::vector<std::string>;
 
 /// Shadows lean towards plum and lights towards cream, which keeps a shaded colour from going grey.
@@ -36,21 +35,6 @@ std::string toText(double number) {
     return fmt::format("{:.7g}", std::round(number * 1e4) / 1e4 + 0.0);
 }
 
-Colour toColour(std::string_view text) {
-    const size_t digits = text.size() - 1;
-    if (!text.starts_with('#') || (digits != 3 && digits != 4 && digits != 6 && digits != 8) ||
-        text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
-        throw std::runtime_error(fmt::format("\"{}\" is not a colour such as #3478d8", text));
-    }
-    const size_t width = digits > 4 ? 2 : 1;
-    Colour colour{0, 0, 0, 255};
-    for (size_t channel = 0; channel < digits / width; ++channel) {
-        colour[channel] =
-            std::stoi(std::string(text.substr(1 + channel * width, width)), nullptr, 16) * (width == 1 ? 17 : 1);
-    }
-    return colour;
-}
-
 std::string toText(const Colour& colour) {
     std::string text = "#";
     for (const double channel : colour) {
@@ -64,6 +48,17 @@ std::string mix(std::string_view from, std::string_view to, double amount) {
     const Colour other = toColour(to);
     for (size_t channel = 0; channel < colour.size(); ++channel) {
         colour[channel] = std::lerp(colour[channel], other[channel], amount);
+    }
+    return toText(colour);
+}
+
+/// The side away from the light. Weak channels lose more than strong ones, so that skin and gold stay warm.
+std::string deepen(std::string_view text) {
+    constexpr Colour filter{0.86, 0.8, 0.84, 1};
+    constexpr double richness = 1.3;
+    Colour colour = toColour(text);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        colour[channel] = 255 * std::pow(colour[channel] / 255, richness) * filter[channel];
     }
     return toText(colour);
 }
@@ -205,6 +200,9 @@ private:
             const bool dark = name == "shade";
             return mix(text(0), dark ? shadowColour : lightColour, values.size() > 1 ? number(1) : dark ? 0.25 : 0.4);
         }
+        if (name == "deep") {
+            return deepen(text(0));
+        }
         if (name == "mix") {
             return mix(text(0), text(1), values.size() > 2 ? number(2) : 0.5);
         }
@@ -240,6 +238,21 @@ private:
 };
 
 } // namespace
+
+Colour toColour(std::string_view text) {
+    const size_t digits = text.size() - 1;
+    if (!text.starts_with('#') || (digits != 3 && digits != 4 && digits != 6 && digits != 8) ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a colour such as #3478d8", text));
+    }
+    const size_t width = digits > 4 ? 2 : 1;
+    Colour colour{0, 0, 0, 255};
+    for (size_t channel = 0; channel < digits / width; ++channel) {
+        colour[channel] =
+            std::stoi(std::string(text.substr(1 + channel * width, width)), nullptr, 16) * (width == 1 ? 17 : 1);
+    }
+    return colour;
+}
 
 std::string evaluate(std::string_view expression, const ExpressionContext& context) {
     return Parser(expression, context).whole();

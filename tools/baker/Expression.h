@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,12 @@ struct ExpressionContext {
     /// Adds a gradient, given as markup without an id, and returns the paint that refers to it.
     std::function<std::string(std::string_view tag, const std::string& attributes, const std::string& stops)> gradient;
 };
+
+/// Red, green, blue and alpha, from 0 to 255.
+using Colour = std::array<double, 4>;
+
+/// Reads a colour such as "#3478d8". Throws std::runtime_error.
+Colour toColour(std::string_view text);
 
 /// Evaluates arithmetic, comparisons and the colour functions of docs/art.md. Throws std::runtime_error.
 std::string evaluate(std::string_view expression, const ExpressionContext& context);

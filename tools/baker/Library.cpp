@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "baker/rig/Figures.h"
 #include "base/Files.h"
 #include "base/Strings.h"
 
@@ -55,20 +56,31 @@ void index(Source& source, const Element& element) {
 Library::Library(const fs::path& artDirectory) : directory_(artDirectory) {
     for (const fs::path& path : filesBelow(artDirectory, ".svg")) {
         const std::string name = path.lexically_relative(artDirectory).replace_extension();
-        Source& source = sources_[name] = {.path = path, .name = name, .root = parseXml(readFile(path), path)};
-        index(source, source.root);
-        if (!name.starts_with("lib/")) {
-            continue;
-        }
-        const auto share = [&](const auto& definitions, Owners& owners) {
-            for (const auto& definition : definitions) {
-                owners[definition.first].push_back(&source);
-            }
-        };
-        share(source.shapes, shapeOwners_);
-        share(source.classes, classOwners_);
-        share(source.palette, valueOwners_);
+        add({.path = path, .name = name, .root = parseXml(readFile(path), path)});
     }
+    add({.path = artDirectory / "rigs", .name = "lib/figures", .root = rig::figureShapes(*this)});
+}
+
+void Library::add(Source read) {
+    const std::string name = read.name;
+    Source& source = sources_[name] = std::move(read);
+    index(source, source.root);
+    if (!name.starts_with("lib/")) {
+        return;
+    }
+    const auto share = [&](const auto& definitions, Owners& owners) {
+        for (const auto& definition : definitions) {
+            owners[definition.first].push_back(&source);
+        }
+    };
+    share(source.shapes, shapeOwners_);
+    share(source.classes, classOwners_);
+    share(source.palette, valueOwners_);
+}
+
+const Source* Library::rigParts() const {
+    const auto found = sources_.find("rigs/parts");
+    return found == sources_.end() ? nullptr : &found->second;
 }
 
 const Source& Library::source(std::string_view name) const {
@@ -83,7 +95,9 @@ Library::Shape Library::shape(std::string_view reference, const Source& from) co
     const size_t hash = reference.find('#');
     const std::string_view id = reference.substr(hash + 1);
     if (hash == 0 || hash == reference.npos) {
-        const Source& home = from.shapes.contains(id) ? from : owner(shapeOwners_, "shape", id);
+        const Source* parts = from.name.starts_with("rigs/") ? rigParts() : nullptr;
+        const Source& near = parts && !from.shapes.contains(id) ? *parts : from;
+        const Source& home = near.shapes.contains(id) ? near : owner(shapeOwners_, "shape", id);
         return {home, *home.shapes.find(id)->second};
     }
     const Source& home = source(reference.substr(0, hash));
@@ -104,7 +118,8 @@ const Element::Attributes& Library::styleClass(std::string_view name, const Sour
 }
 
 const std::string* Library::sharedValue(std::string_view name) const {
-    return valueOwners_.contains(name) ? &owner(valueOwners_, "value", name).palette.find(name)->second : nullptr;
+    const Source* home = valueOwners_.contains(name) ? &owner(valueOwners_, "value", name) : rigParts();
+    return home && home->palette.contains(name) ? &home->palette.find(name)->second : nullptr;
 }
 
 const Source& Library::owner(const Owners& owners, std::string_view kind, std::string_view name) {

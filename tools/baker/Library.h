@@ -44,13 +44,16 @@ public:
     Shape shape(std::string_view reference, const Source& from) const;
     const Element::Attributes& styleClass(std::string_view name, const Source& from) const;
 
-    /// A palette entry of art/lib, or null.
+    /// A palette entry of art/lib or else of the rigs' common parts, or null.
     const std::string* sharedValue(std::string_view name) const;
 
 private:
     /// The files of art/lib that define each name.
     using Owners = std::map<std::string, std::vector<const Source*>, std::less<>>;
 
+    void add(Source source);
+    /// The parts that all rigs share, if there are any. Files below art/rigs see them before art/lib.
+    const Source* rigParts() const;
     static const Source& owner(const Owners& owners, std::string_view kind, std::string_view name);
 
     std::filesystem::path directory_;

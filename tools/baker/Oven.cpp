@@ -10,6 +10,7 @@
 
 #include "baker/Atlas.h"
 #include "baker/Library.h"
+#include "baker/rig/RigJobs.h"
 #include "baker/sound/Recipe.h"
 #include "base/Digest.h"
 #include "base/Files.h"
@@ -26,7 +27,7 @@ constexpr std::string_view formatVersion = "1";
 /// Everything that there is to bake.
 std::vector<Plan> planAll(const Library& library) {
     std::vector<Plan> plans;
-    for (const auto planner : {planImages, planSounds}) {
+    for (const auto planner : {planImages, planSounds, rig::planRigs}) {
         std::ranges::move(planner(library), std::back_inserter(plans));
     }
     return plans;
