@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/CampaignApi.h"
+#include "client/PvpApi.h"
+#include "client/RewardApi.h"
 #include "client/RosterApi.h"
 #include "client/ServerAccountApiUtil.h"
 #include "client/ServerUserApiUtil.h"
@@ -25,6 +27,15 @@ struct Api {
     const ServerEliteMapApiUtil eliteMap{link};
     const ServerJuQingApiUtil juqing{link};
     const ServerGuideApiUtil guide{link};
+    const ServerPVPApiUtil pvp{link};
+    const ServerExpeditionMapApiUtil expeditionMap{link};
+    const ServerTaskApiUtil task{link};
+    const ServerMessageApiUtil message{link};
+    const ServerEventApiUtil event{link};
+    const ServerAwardShopApiUtil awardShop{link};
+    const ServerTreasureShopApiUtil treasureShop{link, "treasureshop", &ServerData::treasureShop};
+    const ServerTreasureShopApiUtil pvpShop{link, "pvptreasureshop", &ServerData::pvpShop};
+    const ServerPurchaseApiUtil purchase{link};
 
     const ChapterApi& chapters(bool isElite) const { return isElite ? static_cast<const ChapterApi&>(eliteMap) : map; }
 };

@@ -8,8 +8,8 @@ Request<Team> ServerTeamApiUtil::getTeamByType(TeamType type) const {
     return storingTeam(type, get({teamTypeName(type)}, {{"groupid", groupId()}}));
 }
 
-Request<Team> ServerTeamApiUtil::getRankTeamByType(TeamType type, Id otherPlayer) const {
-    return asking<Team>(
+Request<Opponent> ServerTeamApiUtil::getRankTeamByType(TeamType type, Id otherPlayer) const {
+    return asking<Opponent>(
         get({"other"}, {{"groupid", groupId()}, {"rankuser", otherPlayer}, {"type", teamTypeName(type)}}));
 }
 

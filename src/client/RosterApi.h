@@ -11,7 +11,7 @@ public:
     Request<protocol::Team> getTeamByType(protocol::TeamType type) const;
 
     /// Another player's team, which stays out of the mirror.
-    Request<protocol::Team> getRankTeamByType(protocol::TeamType type, protocol::Id otherPlayer) const;
+    Request<protocol::Opponent> getRankTeamByType(protocol::TeamType type, protocol::Id otherPlayer) const;
 
     /// Sends the mirror's team as it stands; with `soldiers`, those and the general record go along.
     Request<protocol::Team> updateTeamByType(protocol::TeamType type,

@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "protocol/Draw.h"
+#include "protocol/Expedition.h"
 #include "protocol/Progress.h"
+#include "protocol/Pvp.h"
+#include "protocol/Shop.h"
 #include "protocol/Team.h"
 
 namespace torvane {
@@ -19,6 +23,13 @@ struct ServerData : protocol::Progress {
     int recoverActions = 0;
     std::map<protocol::TeamType, protocol::Team> teams;
     protocol::TipsData tipsdata;
+    std::optional<protocol::SignMonth> signMonth;
+    std::optional<protocol::DrawState> awardshop;
+    std::optional<protocol::ShopStock> treasureShop;
+    std::optional<protocol::ShopStock> pvpShop;
+    std::optional<protocol::Ranking> ranking;
+    std::optional<protocol::FightLog> pvpRecord;
+    std::optional<protocol::ExpeditionMap> expeditionmap;
 
     /// From the login, for the start screen.
     std::vector<protocol::Announcement> announcement;
@@ -28,6 +39,8 @@ struct ServerData : protocol::Progress {
 
     /// The session of a channel's login, which its payment sends.
     std::string channelAccessCode;
+    /// The purchase order prepared last.
+    std::optional<protocol::Id> orderId;
 
     /// Null until the team has been fetched.
     protocol::Team* team(protocol::TeamType type);

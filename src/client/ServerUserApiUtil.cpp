@@ -74,6 +74,10 @@ Request<ActionCheck> ServerUserApiUtil::checkAction(int cost, int toRemove,
     return storing<ActionCheck>(std::move(exchange), storeActionCheck).withRetry();
 }
 
+Request<SignMonth> ServerUserApiUtil::getSignData() const {
+    return replacing<SignMonth>(&ServerData::signMonth, get({"signdata"}));
+}
+
 Request<ProgressUpdate> ServerUserApiUtil::signDialy() const {
     return storing<ProgressUpdate>(post({"sign"}, {{"groupId", groupId()}}));
 }
@@ -93,6 +97,13 @@ Request<ProgressUpdate> ServerUserApiUtil::redeemUpdate(const Redemption& gift) 
 Request<ProgressUpdate> ServerUserApiUtil::otherPurchase(int diamonds, const std::string& soul, int amount) const {
     return storing<ProgressUpdate>(
         post({"otherPurchase"}, {{"diamonds", diamonds}, {"groupId", groupId()}, {"soul", soul}, {"amount", amount}}));
+}
+
+Request<ProgressUpdate> ServerUserApiUtil::purchase(const PurchaseOrder& order) const {
+    constexpr int purchaseTimeoutMs = 30'000;
+    Exchange exchange = post({"purchase"}, {}, toText(order));
+    exchange.http.timeoutMs = purchaseTimeoutMs;
+    return storing<ProgressUpdate>(std::move(exchange));
 }
 
 Request<ProgressUpdate> ServerUserApiUtil::openLuckyBag(int vipLevel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ApiModule.h"
+#include "protocol/Purchase.h"
 
 namespace torvane {
 
@@ -12,6 +13,7 @@ public:
 
     explicit ServerUserApiUtil(ServerLink& link) : ApiModule(link, "users") {}
 
+    /// Leaves the mirror's sign-in calendar as it is.
     Request<protocol::FullLoad> getServerData() const;
     Request<protocol::General> getAccountGeneral() const;
 
@@ -29,6 +31,7 @@ public:
     Request<protocol::ActionCheck> checkAction(int cost, int toRemove,
                                                std::function<void(const protocol::PurchaseOffer&)> buy) const;
 
+    Request<protocol::SignMonth> getSignData() const;
     Request<protocol::ProgressUpdate> signDialy() const;
     Request<protocol::ProgressUpdate> signSeven() const;
     Request<protocol::General> updateAccountCount(int type) const;
@@ -36,6 +39,9 @@ public:
 
     /// Credits what the offer wall paid; `soul` is empty when it paid none.
     Request<protocol::ProgressUpdate> otherPurchase(int diamonds, const std::string& soul, int amount) const;
+
+    /// Has a paid order credited. While the store is still checking it, this fails with `errors::waitingForStore`.
+    Request<protocol::ProgressUpdate> purchase(const protocol::PurchaseOrder& order) const;
     Request<protocol::ProgressUpdate> openLuckyBag(int vipLevel) const;
 
     /// Marks the guide "elite" or "s1" as due (1) or done (0).

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/Files.h"
+#include "client/LocalSave.h"
+#include "engine/Engine.h"
+#include "engine/Native.h"
+
+namespace torvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class FakeKeyring final : public CredentialStore {
+public:
+    Credentials held;
+    bool isLocked = false;
+
+    std::optional<Credentials> load() override { return isLocked ? std::nullopt : std::optional(held); }
+    bool store(const Credentials& credentials) override {
+        held = credentials;
+        return true;
+    }
+};
+
+/// Lets no file grow beyond a size, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+class Save : public testing::Test {
+protected:
+    fs::path file(std::string_view name) const { return directory.path() / name; }
+
+    static void saveAs(LocalSave&& game, const std::string& name) {
+        game.account = {.userId = 7, .userName = name, .password = name + "-digest", .token = name + "-token"};
+        game.rememberAccount();
+        game.save();
+    }
+
+    TemporaryDirectory directory;
+    Engine engine{{.documentsDirectory = directory.path()}};
+};
+
+TEST_F(Save, IsSeededOnceAndSavedOnExit) {
+    {
+        LocalSave game(engine);
+        EXPECT_TRUE(exists(file("Game.json")) && exists(file("Game.hash")));
+        EXPECT_FALSE(game.account.isRegistered());
+        EXPECT_EQ(game.expeditionTeam.hero, "hero1");
+        game.expeditionTeam.hero = "hero3";
+        engine.onSystem.emit(SystemEvent::Exit);
+    }
+    EXPECT_EQ(LocalSave(engine).expeditionTeam.hero, "hero3");
+}
+
+TEST_F(Save, SecretsComeBackButStandInNoFile) {
+    writeFile(file("Game.json"), R"({"tag": true, "Users": [{"userName": "old", "password": "old-digest"}]})");
+    saveAs(LocalSave(engine), "alice");
+    for (const auto& entry : fs::directory_iterator(directory.path())) {
+        EXPECT_THAT(readFile(entry), testing::AllOf(Not(HasSubstr("-digest")), Not(HasSubstr("-token")))) << entry;
+    }
+    EXPECT_EQ(fs::status(file("credentials")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const LocalSave game(engine);
+    EXPECT_EQ(game.account.token, "alice-token");
+    EXPECT_EQ(game.users.at(0).password, "old-digest");
+    EXPECT_EQ(game.users.at(1).password, "alice-digest");
+}
+
+TEST_F(Save, ALockedKeyringIsNotWrittenOver) {
+    const auto keyring = std::make_shared<FakeKeyring>();
+    const auto open = [&] {
+        return LocalSave(engine, {.credentials = makeCredentialStore(directory.path(), keyring)});
+    };
+    saveAs(open(), "alice");
+    EXPECT_FALSE(exists(file("credentials")));
+    keyring->isLocked = true;
+    saveAs(open(), "bob");
+    keyring->isLocked = false;
+    const LocalSave game = open();
+    EXPECT_EQ(game.users.at(0).password, "alice-digest");
+    EXPECT_EQ(game.account.password, "bob-digest");
+}
+
+TEST_F(Save, AWriteCutShortAnywhereLeavesTheOldOrTheNew) {
+    for (rlim_t bytes = 0; bytes < 1200; bytes += 60) {
+        LocalSave game(engine);
+        game.account = {.userId = 1, .userName = "guest", .password = "guest-digest"};
+        game.users.clear();
+        game.save();
+        {
+            const FullDisk disk(bytes);
+            saveAs(std::move(game), "alice");
+        }
+        const AccountRecord account = LocalSave(engine).account;
+        ASSERT_THAT(account.userName, testing::AnyOf("guest", "alice")) << bytes;
+        EXPECT_EQ(account.password, account.userName + "-digest") << bytes;
+    }
+    EXPECT_EQ(LocalSave(engine).account.userName, "alice");
+}
+
+TEST_F(Save, ADraftCountsOnlyWithoutAMainFile) {
+    writeFile(file("Game_new.json"), R"({"tag": true, "language": "Chinese"})");
+    EXPECT_EQ(LocalSave(engine).language, "Chinese");
+    writeFile(file("Game_new.json"), R"({"tag": true, "lang)");
+    EXPECT_EQ(LocalSave(engine).language, "Chinese");
+}
+
+TEST_F(Save, AnUnreadableFileIsSetAside) {
+    writeFile(file("Game.json"), "{broken");
+    EXPECT_TRUE(LocalSave(engine).tag);
+    EXPECT_EQ(readFile(file("Game.json.unreadable1")), "{broken");
+}
+
+TEST_F(Save, OutsideDeveloperModeABadSideFileEndsTheGame) {
+    saveAs(LocalSave(engine), "alice");
+    EXPECT_EQ(LocalSave(engine, {.developerMode = false}).account.userName, "alice");
+    writeFile(file("Game.hash"), R"({"encrypt": "x", "value": "y"})");
+    EXPECT_EQ(LocalSave(engine, {.developerMode = false}).account.userName, "");
+    ASSERT_TRUE(engine.native().alert());
+    EXPECT_EQ(engine.native().alert()->title, "ERROR:3");
+    engine.native().chooseAlertButton(0);
+    EXPECT_TRUE(engine.isExitRequested());
+    EXPECT_EQ(LocalSave(engine).account.userName, "alice");
+}
+
+} // namespace
+
+} // namespace torvane
