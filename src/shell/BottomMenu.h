@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "shell/Action.h"
+
+namespace torvane {
+
+class App;
+
+/// The strip along the bottom edge that folds out of its toggle and leads to the roster screens and the task board.
+class BottomMenu final : public Group {
+public:
+    BottomMenu(Engine& engine, App& app);
+
+    void slideOpen();
+    void closeAtOnce();
+
+    /// Takes the labels from the current language.
+    void relabel();
+    void setRedTips();
+    void registerWithTutorial();
+
+private:
+    void toggle();
+    void slideShut();
+    void setOpen(bool isOpen);
+    void slide(Node& node, double toX);
+    void stretchStrip(double width, Action onDone);
+    void leadTo(std::string_view scene);
+
+    App& app_;
+    std::vector<double> openPositions_;
+    bool isOpen_ = false;
+    bool hasRedDot_ = false;
+};
+
+} // namespace torvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace torvane {
+
+/// SceneLogin.
+struct LoginParams {
+    /// False at start-up, when a channel build logs in by itself; otherwise the screen waits for the player.
+    bool showUser = true;
+};
+
+/// SceneChangeGroup: the server group that its start button loads.
+struct ChangeGroupParams {
+    int64_t groupId = 0;
+    std::string groupName;
+};
+
+} // namespace torvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "catalog/MapId.h"
+
+namespace torvane {
+
+/// SceneMap.
+struct MapParams {
+    int chapter = 1;
+    /// The level whose overlay opens at once.
+    std::optional<int> level;
+    /// Left out, the map stays in the mode that the scene wrapper remembers.
+    std::optional<bool> isElite;
+};
+
+/// SceneMapOverlay: a campaign or challenge level.
+struct LevelParams {
+    catalog::MapId map;
+    bool isElite = false;
+};
+
+} // namespace torvane
