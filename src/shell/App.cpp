@@ -7,7 +7,7 @@
 #include "client/ServerData.h"
 #include "client/TimeControl.h"
 #include "engine/Resources.h"
-#include "services/RuntimeEnvironment.h"
+#include "services/Services.h"
 #include "shell/AppOptions.h"
 #include "shell/BackKey.h"
 #include "shell/Help.h"
@@ -49,7 +49,7 @@ App::App(AppOptions options)
     : engine(own<Engine>(std::move(options.engine))),
       layers{addLayer(engine, "barLayer"), addLayer(engine, "spotlightLayer"), addLayer(engine, "modalLayer")},
       settings(own<Settings>(std::move(options.settings))),
-      environment(own<RuntimeEnvironment>(settings)),
+      services(own<Services>(engine, settings)), re(services.re), flurry(services.flurry), iAds(services.iAds),
       catalog(own<catalog::Catalog>(engine.resources().path(""))),
       ui(own<ui::Context>(engine)),
       language(ui.language),
@@ -60,7 +60,7 @@ App::App(AppOptions options)
       popups(own<NotSystemPoP>(*this)),
       serverPoP(own<ServerPoP>(*this)),
       api(own<Api>(engine.http(), serverPoP, game, serverData, ServerAddress{settings.host, settings.port},
-                   environment.channelCode)),
+                   re.channelCode)),
       timeControl(own<TimeControl>(engine, api.account)),
       gameData(own<Payments>(*this)),
       tips(own<Tips>(*this)),

@@ -18,6 +18,8 @@ class Language;
 class Music;
 } // namespace ui
 
+class Advertising;
+class Analytics;
 class Engine;
 class Group;
 class Help;
@@ -35,6 +37,7 @@ struct Api;
 struct AppOptions;
 struct RuntimeEnvironment;
 struct ServerData;
+struct Services;
 struct Settings;
 
 /// What lies over every scene and overlay, from back to front.
@@ -66,7 +69,10 @@ public:
     Engine& engine;
     const Layers layers;
     const Settings& settings;
-    RuntimeEnvironment& environment;
+    Services& services;
+    RuntimeEnvironment& re;
+    Analytics& flurry;
+    Advertising& iAds;
     const catalog::Catalog& catalog;
 
     ui::Context& ui;

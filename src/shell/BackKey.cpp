@@ -1,7 +1,7 @@
 #include "shell/BackKey.h"
 
 #include "engine/Engine.h"
-#include "services/RuntimeEnvironment.h"
+#include "services/Services.h"
 #include "shell/App.h"
 #include "shell/NotSystemPoP.h"
 #include "ui/Language.h"
@@ -14,8 +14,12 @@ BackKey::BackKey(App& app) : app_(app) {
 
 void BackKey::offerExit() {
     const auto leave = [this] { app_.engine.requestExit(); };
-    if (app_.environment.isChannelBuild()) {
-        CHANNELEXIT
+    if (app_.re.isChannelBuild()) {
+        app_.services.channelLogin.exitApp(whileAlive([leave](const std::string& result) {
+if (result == "success") {
+leave();
+}
+}));
     } else {
         app_.popups.newMessage({.text = app_.language["existmsg"], .onOk = leave, .hasCancel = true});
     }

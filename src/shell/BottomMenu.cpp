@@ -1,6 +1,7 @@
 #include "shell/BottomMenu.h"
 
 #include "client/ServerData.h"
+#include "services/Analytics.h"
 #include "shell/App.h"
 #include "shell/Help.h"
 #include "shell/SceneWrapper.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "services/RuntimeEnvironment.h"
+#include "services/Advertising.h"
 #include "shell/App.h"
 #include "shell/Payments.h"
 #include "ui/Context.h"
@@ -98,8 +98,8 @@ Popup* NotSystemPoP::openBuyBoard(std::string_view table, const std::string& cou
         count.x = title.x + title.width() + gapAfterTitle;
         popup->closeOn("offer.use", std::move(use));
         popup->closeOn("offer.close");
-        popup->closeOn("offer.more_apps", [&app = app_] { MOREGAMES });
-        popup->get("offer.more_apps").isVisible = !app_.environment.isChina;
+        popup->closeOn("offer.more_apps", [this] { app_.iAds.interstitials.moregames(); });
+        popup->get("offer.more_apps").isVisible = !app_.re.isChina;
     }
     return popup;
 }

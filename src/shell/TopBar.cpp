@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Image.h"
+#include "services/Analytics.h"
 #include "shell/BottomMenu.h"
 #include "shell/Help.h"
 #include "shell/OriginalScene.h"
@@ -99,7 +100,7 @@ void TopBar::offerCoins() {
         const protocol::PurchaseOffer offer = app_.serverData.general.coinOffer();
         scene->showBuyCoinPop(offer.price, offer.countText, [this, scene, offer] {
             if (app_.gameData.buyCoins(*scene, offer.price)) {
-                app_.flurry.addWithName("Btn_BuyCoins", std::to_string(app_.serverData.general.buyCoinsTotal));
+                app_.flurry.addWithName("Btn_BuyCoins", app_.serverData.general.buyCoinsTotal);
             }
         });
     }
@@ -110,7 +111,7 @@ void TopBar::offerActions() {
         const protocol::PurchaseOffer offer = app_.serverData.general.actionOffer();
         scene->showBuyActionPop(offer.price, offer.countText, [this, scene, offer] {
             if (app_.gameData.buyActions(*scene, offer.price)) {
-                app_.flurry.addWithName("Btn_BuyActions", std::to_string(app_.serverData.general.buyActionstTotal));
+                app_.flurry.addWithName("Btn_BuyActions", app_.serverData.general.buyActionstTotal);
             }
         });
     }

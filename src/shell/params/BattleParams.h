@@ -21,7 +21,7 @@ struct PlayerData {
 };
 
 /// Who is attacked.
-struct Opponent {
+struct Against {
     std::string name;
     int64_t playerId = 0;
     /// What a won mine battle takes.
@@ -33,7 +33,7 @@ struct Opponent {
 struct EnemyPlayerData {
     std::optional<catalog::HeroPreset> hero; ///< None in a mine.
     Squads soldiers;
-    Opponent against;
+    Against against;
     int section = 0; ///< The point of the expedition map.
     catalog::CastleLevels baseData;
     std::vector<catalog::SpawnList> waves; ///< Only the drill sends waves, and no squads.
