@@ -1,11 +1,11 @@
 #include "app/StartUp.h"
 
 #include "screens/account/AccountScreens.h"
-#include "screens/home/HomeScreens.h"
 #include "screens/battle/BattleScreens.h"
-#include "screens/roster/RosterScreens.h"
+#include "screens/home/HomeScreens.h"
 #include "screens/pvp/PvpScreens.h"
 #include "screens/rewards/RewardsScreens.h"
+#include "screens/roster/RosterScreens.h"
 #include "screens/store/StoreScreens.h"
 #include "screens/tutorial/TutorialScreens.h"
 #include "shell/SceneWrapper.h"

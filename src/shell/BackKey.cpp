@@ -16,10 +16,10 @@ void BackKey::offerExit() {
     const auto leave = [this] { app_.engine.requestExit(); };
     if (app_.re.isChannelBuild()) {
         app_.services.channelLogin.exitApp(whileAlive([leave](const std::string& result) {
-if (result == "success") {
-leave();
-}
-}));
+            if (result == "success") {
+                leave();
+            }
+        }));
     } else {
         app_.popups.newMessage({.text = app_.language["existmsg"], .onOk = leave, .hasCancel = true});
     }

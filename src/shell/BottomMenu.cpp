@@ -31,7 +31,8 @@ struct MenuEntry {
 constexpr MenuEntry entries[] = {
     {"btnBase", "baseBtn", "base", "top_base", "SceneCastle", "Btn_Castle", "base", &Tips::castle},
     {"btnHero", "heroBtn", "hero", "top_hero", "SceneHero", "Btn_Heros", "hero", &Tips::hero},
-    {"btnSoldier", "soldierBtn", "soldiers", "top_soldiers", "SceneSoldiers", "Btn_Soldiers", "soldier", &Tips::soldier},
+    {"btnSoldier", "soldierBtn", "soldiers", "top_soldiers", "SceneSoldiers", "Btn_Soldiers", "soldier",
+     &Tips::soldier},
     {"btnItem", "itemBtn", "items", "top_equip", "SceneItems", "Btn_Equipments", "item", &Tips::equipment},
     {"btnMission", "missionBtn", "missions", "top_mission", "SceneMission", "Btn_Missions", "mission", nullptr},
 };

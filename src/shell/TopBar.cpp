@@ -82,7 +82,8 @@ bool TopBar::startCount(std::string_view labelPath, int amount, bool& isCounting
         return false;
     }
     isCounting = true;
-    app_.ui.special.coins(label, label.number().value_or(0), amount, countStepMs, [&isCounting] { isCounting = false; });
+    app_.ui.special.coins(label, label.number().value_or(0), amount, countStepMs,
+                          [&isCounting] { isCounting = false; });
     return true;
 }
 
