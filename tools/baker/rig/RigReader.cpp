@@ -81,7 +81,8 @@ private:
 
     std::filesystem::path templates_;
     RigSheet sheet_;
-    std::string animation_;
+    /// The animations that keys are written into.
+    std::set<std::string> animations_;
     int templateDepth_ = 0;
 };
 
@@ -104,11 +105,13 @@ void RigReader::execute(const Statement& statement) {
         (this->*verb->second)(statement);
     } else if (!animatorVerbs.contains(statement.verb())) {
         statement.fail(fmt::format("'{}' is not a statement", statement.verb()));
-    } else if (animation_.empty()) {
+    } else if (animations_.empty()) {
         statement.fail(fmt::format("'{}' belongs after an 'animation'", statement.verb()));
     } else {
-        Animator animator(rig(statement), animation_);
-        (animator.*animatorVerbs.at(statement.verb()))(statement);
+        for (const std::string& name : animations_) {
+            Animator animator(rig(statement), name);
+            (animator.*animatorVerbs.at(statement.verb()))(statement);
+        }
     }
 }
 
@@ -129,7 +132,7 @@ void RigReader::figure(const Statement& statement) {
     made.name = statement.word(0);
     made.baked = statement.verb() == "skeleton";
     sheet_.rigs.push_back(std::move(made));
-    animation_.clear();
+    animations_.clear();
 }
 
 void RigReader::use(const Statement& statement) {
@@ -140,7 +143,7 @@ void RigReader::use(const Statement& statement) {
         run(templates_ / (name + ".rig"));
     }
     --templateDepth_;
-    animation_.clear();
+    animations_.clear();
 }
 
 void RigReader::frame(const Statement& statement) {
@@ -199,10 +202,10 @@ void RigReader::sprite(const Statement& statement) {
     const Placement placement = parsePlacement(statement, statement.toPair(statement.word(2)));
     putBone(statement, {.name = name, .parent = statement.word(1), .placement = placement, .relative = true});
     Slot made{.name = name, .bone = name, .offset = Placement{}};
-    if (!animation_.empty()) {
+    if (!animations_.empty()) {
         const Slot* earlier = rig(statement).findSlot(name);
         made.owners = earlier ? earlier->owners : std::set<std::string>{};
-        made.owners.insert(animation_);
+        made.owners.insert(animations_.begin(), animations_.end());
     }
     putSlot(statement, std::move(made), std::span(statement.words()).subspan(3));
 }
@@ -227,22 +230,26 @@ void RigReader::remove(const Statement& statement) {
 void RigReader::animation(const Statement& statement) {
     statement.allowOnly({"from"});
     Rig& owner = rig(statement);
-    animation_ = statement.word(0);
+    const std::string& name = statement.word(0);
+    if (!statement.isRepeat()) {
+        animations_.clear();
+    }
+    animations_.insert(name);
     const auto seconds = statement.words().size() > 1 ? parseNumber(statement.word(1)) : std::nullopt;
     const auto base = statement.setting("from");
     if (base || seconds) {
         Animation made = base ? existingAnimation(statement, *base) : Animation{};
         made.seconds = seconds.value_or(made.seconds);
-        owner.animations[animation_] = std::move(made);
-        std::erase_if(owner.slots, [&](const Slot& slot) { return slot.owners == std::set{animation_}; });
+        owner.animations[name] = std::move(made);
+        std::erase_if(owner.slots, [&](const Slot& slot) { return slot.owners == std::set{name}; });
         for (Slot& slot : owner.slots) {
-            slot.owners.erase(animation_);
+            slot.owners.erase(name);
             if (base && slot.owners.contains(*base)) {
-                slot.owners.insert(animation_);
+                slot.owners.insert(name);
             }
         }
     }
-    existingAnimation(statement, animation_).holds |= statement.hasWord("hold");
+    existingAnimation(statement, name).holds |= statement.hasWord("hold");
 }
 
 void RigReader::lengths(const Statement& statement) {

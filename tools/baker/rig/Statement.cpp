@@ -43,8 +43,8 @@ std::vector<std::string> expandLists(const Statement& whole, std::string_view te
 
 } // namespace
 
-Statement::Statement(std::filesystem::path file, int line, std::string_view text)
-    : file_(std::move(file)), line_(line) {
+Statement::Statement(std::filesystem::path file, int line, std::string_view text, bool isRepeat)
+    : file_(std::move(file)), line_(line), isRepeat_(isRepeat) {
     for (const std::string& token : split(trim(text), ' ')) {
         const size_t equals = token.find('=');
         if (verb_.empty()) {
@@ -118,8 +118,9 @@ std::vector<Statement> parseStatements(const std::filesystem::path& file, std::s
             if (trim(written).empty()) {
                 continue;
             }
+            const size_t first = statements.size();
             for (const std::string& expanded : expandLists({file, lineNumber, written}, written)) {
-                statements.emplace_back(file, lineNumber, expanded);
+                statements.emplace_back(file, lineNumber, expanded, statements.size() > first);
             }
         }
     }

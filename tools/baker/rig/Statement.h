@@ -23,11 +23,14 @@ class Statement {
 public:
     using Setting = std::pair<std::string, std::string>;
 
-    Statement(std::filesystem::path file, int line, std::string_view text);
+    Statement(std::filesystem::path file, int line, std::string_view text, bool isRepeat = false);
 
     const std::string& verb() const { return verb_; }
     const std::vector<std::string>& words() const { return words_; }
     const std::vector<Setting>& settings() const { return settings_; }
+
+    /// Whether a list in braces made this from the same text as the statement before it.
+    bool isRepeat() const { return isRepeat_; }
 
     const std::string& word(size_t index) const;
     bool hasWord(std::string_view word) const;
@@ -46,6 +49,7 @@ public:
 private:
     std::filesystem::path file_;
     int line_;
+    bool isRepeat_;
     std::string verb_;
     std::vector<std::string> words_;
     std::vector<Setting> settings_;
