@@ -16,12 +16,11 @@ constexpr int expeditionOpponent = 3;
 
 } // namespace
 
-Request<OpponentList> ServerPVPApiUtil::getPVPAttackPlayers(int rank, std::optional<int> previousRank,
-                                                            std::string_view costs) const {
+Request<OpponentList> ServerPVPApiUtil::getPVPAttackPlayers(int rank, std::optional<int> previousRank) const {
     const std::string previous = previousRank ? std::to_string(*previousRank) : "";
     return asking<OpponentList>(get(
         {},
-        {{"groupid", groupId()}, {"rank", rank}, {"prerank", previous}, {"costs", costs}, {"type", arenaOpponents}}));
+        {{"groupid", groupId()}, {"rank", rank}, {"prerank", previous}, {"costs", false}, {"type", arenaOpponents}}));
 }
 
 Request<OpponentList> ServerPVPApiUtil::getMineralAttackPlayers(const std::vector<Id>& previousIds) const {

@@ -14,8 +14,7 @@ public:
     explicit ServerPVPApiUtil(ServerLink& link) : ApiModule(link, "pvp") {}
 
     /// `previousRank` is the `preRank` of the first opponent of the last answer.
-    Request<protocol::OpponentList> getPVPAttackPlayers(int rank, std::optional<int> previousRank,
-                                                        std::string_view costs) const;
+    Request<protocol::OpponentList> getPVPAttackPlayers(int rank, std::optional<int> previousRank) const;
     Request<protocol::OpponentList> getMineralAttackPlayers(const std::vector<protocol::Id>& previousIds) const;
     Request<protocol::Opponent> getExpeditionAttackPlayers(int section) const;
 

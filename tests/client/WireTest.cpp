@@ -143,8 +143,7 @@ TEST_F(Wire, Maps) {
 }
 
 TEST_F(Wire, Pvp) {
-    expect(api.pvp.getPVPAttackPlayers(40, {}, "false"),
-           "GET pvp/7?token=t%2Bk&groupid=2&rank=40&prerank=&costs=false&type=1");
+    expect(api.pvp.getPVPAttackPlayers(40, {}), "GET pvp/7?token=t%2Bk&groupid=2&rank=40&prerank=&costs=false&type=1");
     expect(api.pvp.getMineralAttackPlayers({3, 4}), "GET pvp/7?token=t%2Bk&groupid=2&type=2&preids=3%2C4");
     expect(api.pvp.getExpeditionAttackPlayers(5), "GET pvp/7?token=t%2Bk&groupid=2&type=3&section=5");
     expect(
