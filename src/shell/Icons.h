@@ -30,6 +30,9 @@ inline constexpr std::string_view avatarAtlas = "Avatar/SoldiersAvatar";
 inline constexpr std::string_view playerHeadAtlas = "Avatar/playerHead";
 inline constexpr std::string_view itemAtlas = "spine/itemIcons";
 
+/// The badge "soulLevel" for so many advancements, over a picture; null when there are none.
+Image* addSoulBadge(Group& icon, int advancements);
+
 struct AvatarOptions {
     double scale = 1;  ///< Of the portrait and the lock.
     bool lock = false; ///< Grey and locked when the player does not have the unit.
@@ -46,7 +49,7 @@ UnitIcon& createAvatarItemWithoutData(App& app, Group& parent, std::string_view 
 UnitIcon& createSoldierIcon(App& app, Group& parent, std::string_view name, std::optional<int> level, int soulLevel);
 UnitIcon& createHeroIcon(App& app, Group& parent, std::string_view name, int soulLevel);
 
-/// A piece of equipment. The parts that it may have are its children "iconBg", "lv", "e" and "lock".
+/// A piece of equipment. The parts that it may have are its children "soulLevel", "lv", "e" and "lock".
 class EquipIcon final : public Group {
 public:
     EquipIcon(Engine& engine, catalog::ItemRecord info) : Group(engine), info(std::move(info)) {}
@@ -95,6 +98,9 @@ Group& createPlayerhead(App& app, Group& parent, std::string_view frame);
 
 /// The same picture on top of a placeholder, which stays.
 Image& createPlayerHead(App& app, Node& placeholder, std::string_view frame);
+
+/// The glinting "VIP" badge with a level from 0 to 9, about 60 x 28.
+Group& createVipBadge(App& app, Group& parent, int level);
 
 /// A frame of the item icons, a little smaller.
 Group& createHeroHead(App& app, Group& parent, std::string_view frame);

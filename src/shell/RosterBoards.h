@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -14,8 +15,14 @@ struct ItemRecord;
 struct SoldierRecord;
 } // namespace catalog
 
-/// The offer to unlock a soldier, with its portrait, stats and price. The action runs once the board has gone. Like
-/// every modal popup, it is refused, and null, while another is open.
+// Like every modal popup, each of these is refused, and null, while another is open. A popup outlives a change of
+// scene: wrap a screen's action in its whileAlive().
+
+/// A question under a row of up to five soldiers.
+Group* showPopup_soldierUnlock(App& app, const std::string& text, const std::vector<std::string>& soldierNames,
+                               std::function<void()> onOk);
+
+/// The offer to unlock a soldier, with its portrait, stats and price. The action runs once the board has gone.
 Group* showShortUnlockSoldierBoard(App& app, const std::string& soldierName,
                                    std::function<void(const std::string& soldierName)> unlock);
 

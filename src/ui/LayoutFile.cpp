@@ -201,7 +201,8 @@ private:
         node.style.maxHeight = takeNumber(line, "fitHeight").value_or(0);
         if (node.isButton()) {
             node.style.align = TextAlign::Centre;
-            node.captionOffset = pair(line.takeOption("offset").value_or("0,0"), ',');
+            // The face of a button panel lies above its thick lower edge.
+            node.captionOffset = pair(line.takeOption("offset").value_or(node.showsPanel() ? "0,-3" : "0,0"), ',');
             return;
         }
         node.number = takeNumber(line, "number");
