@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+#include <algorithm>
+#include "base/Strings.h"
+#include "catalog/ProductCatalog.h"
+#include "protocol/Purchase.h"
+#include "server/Gifts.h"
+#include "server/News.h"
+#include "server/areas/Areas.h"
+
+namespace torvane::server {
+namespace {
+
+using namespace protocol;
+
+constexpr size_t mostOpenOrders = 20;
+
+/// The most that one code, video or offer may give.
+constexpr int mostRedeemedDiamonds = 100'000;
+constexpr int mostRedeemedCoins = 10'000'000;
+
+void takeVipBag(Player& player, int level, const Tables& tables) {
+    VipBag& bag = player.general.bagList.at(level);
+    if (!std::exchange(bag.gain, 1)) {
+        give(player, tables.rewards.vipLevels.at(level).gift, tables);
+    }
+}
+
+/// The new level's privileges hold at once, less what was used today.
+void raiseVipLevel(Player& player, const Tables& tables) {
+    General& general = player.general;
+    const int level = ++general.isVip;
+    const Privileges& before = tables.privileges(level - 1);
+    const Privileges& after = tables.privileges(level);
+    general.buyActionsCount += after.actionPurchases - before.actionPurchases;
+    general.buyCoinsCount += after.coinPurchases - before.coinPurchases;
+    general.buyPvpCount += after.arenaRefills - before.arenaRefills;
+    general.mineralCount += catalog::dailyMineAttacks(level) - catalog::dailyMineAttacks(level - 1);
+    general.resetEliteCount = after.eliteResets;
+    takeVipBag(player, level, tables);
+}
+
+ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
+    Player& player = visit.player;
+    General& general = player.general;
+    const catalog::RewardCatalog& rewards = visit.tables.rewards;
+    const int total = pack.diamonds + pack.extra;
+    give(player, {.diamonds = total}, visit.tables);
+    sendMail(player, {.messageType = MailType::PurchaseNotice, .messageContent = fmt::format("GET {} DIAMONDS", total)}, visit.now);
+    countForPurchaseEvent(visit, pack.diamonds);
+    adjust(general.buyDiamondCount, pack.diamonds, reason::badRequest);
+    const int levelBefore = general.isVip;
+    while (general.isVip < catalog::maxVipLevel && general.buyDiamondCount >= rewards.vipLevels.at(general.isVip + 1).threshold) {
+        raiseVipLevel(player, visit.tables);
+    }
+    if (general.isVip > levelBefore) {
+        visit.realm.publish(player, vipNews(player));
+    }
+    if (general.firstPurchase) {
+        give(player, rewards.firstPurchase, visit.tables);
+    }
+    // The flag still stands in this answer: it is how the client knows to show the bonus.
+    ProgressUpdate answer = player.belongings();
+    general.firstPurchase = false;
+    return answer;
+}
+
+PurchaseOrder prepareOrder(Visit& visit) {
+    auto order = visit.request.body<PurchaseOrder>();
+    Player& player = visit.player;
+    // A product id ends in the product's number.
+    const int number = parseInt(split(order.productId, '.').back()).value_or(0);
+    requireWithin(number, 1, std::ssize(visit.tables.rewards.diamondPacks));
+    order.id = ++player.lastId;
+    player.orders.push_back({.id = *order.id, .product = number - 1});
+    if (player.orders.size() > mostOpenOrders) {
+        player.orders.erase(player.orders.begin());
+    }
+    return order;
+}
+
+/// Credits what was ordered, whatever the body says now. There is no real store whose receipt could be checked.
+ProgressUpdate completeOrder(Visit& visit) {
+    Player& player = visit.player;
+    const auto order = std::ranges::find(player.orders, visit.request.body<PurchaseOrder>().id.value_or(0), &OpenOrder::id);
+    require(order != player.orders.end(), reason::noSuchOrder);
+    const int product = order->product;
+    player.orders.erase(order);
+    if (product == catalog::monthlyPassIndex) {
+        player.general.monthCardCount += visit.tables.rules.monthlyPassDays;
+    }
+    return creditPurchase(visit, visit.tables.rewards.diamondPacks.at(product));
+}
+
+std::string orderId(const Request& request) {
+    return std::to_string(request.body<PurchaseOrder>().id.value_or(0));
+}
+
+ProgressUpdate redeemPaidCode(Visit& visit) {
+    const int diamonds = visit.request.number("diamonds");
+    requireWithin(diamonds, 1, mostRedeemedDiamonds);
+    if (const std::string soulId = visit.request.text("soul"); !soulId.empty()) {
+        give(visit.player, soulGift(soulId, visit.request.number("amount")), visit.tables);
+    }
+    return creditPurchase(visit, {.diamonds = diamonds});
+}
+
+ProgressUpdate redeemFreeReward(Visit& visit) {
+    const auto reward = visit.request.body<Redemption>();
+    Gift gift = reward.type ? soulGift(*reward.type, reward.count.value_or(0)) : Gift{};
+    gift.coins = reward.coins.value_or(0);
+    gift.diamonds = reward.diamonds.value_or(0);
+    requireWithin(gift.coins, 0, mostRedeemedCoins);
+    requireWithin(gift.diamonds, 0, mostRedeemedDiamonds);
+    give(visit.player, gift, visit.tables);
+    return visit.player.belongings();
+}
+
+ProgressUpdate openVipBag(Visit& visit) {
+    const General& general = visit.player.general;
+    const int level = visit.request.number("level");
+    require(level >= 0 && level <= general.isVip, reason::notReady);
+    require(!general.bagList.at(level).gain, reason::alreadyTaken);
+    takeVipBag(visit.player, level, visit.tables);
+    return visit.player.belongings();
+}
+
+} // namespace
+
+void addPurchaseRoutes(Router& router) {
+    router.post("purchase/prepare", prepareOrder);
+    router.post("users/purchase", completeOrder, orderId);
+    router.post("users/otherPurchase", redeemPaidCode);
+    router.post("users/redeem", redeemFreeReward);
+    router.post("users/openbags", openVipBag);
+}
+
+} // namespace torvane::server
