@@ -1,0 +1,207 @@
+#include <algorithm>
+#include "protocol/Event.h"
+#include "protocol/Purchase.h"
+#include "protocol/Task.h"
+#include "server/ServerFixture.h"
+
+namespace torvane::server {
+namespace {
+
+using namespace protocol;
+
+class Reward : public ServerTest {
+protected:
+    static std::string claim(const std::string& id) { return toText(TaskClaim{.taskid = id, .coin = 999'999}); }
+
+    static ProgressUpdate buy(const Caller& caller, int product) {
+        const PurchaseOrder order{.productId = fmt::format("torvane.iap.00{}", product)};
+        const std::string prepared = toText(caller.post<PurchaseOrder>("purchase/prepare", toText(order)));
+        caller.post("users/purchase", prepared);
+        return caller.post<ProgressUpdate>("users/purchase", prepared);
+    }
+};
+
+TEST_F(Reward, ADailyTaskPaysItsOwnFiguresOnceItIsDone) {
+    const Caller caller = join(SampleStage::Mid);
+    EXPECT_EQ(caller.refusal("task", claim("1_1")), "Err_not_ready");
+    for (int win = 0; win < 3; ++win) {
+        caller.post("map/gameover", battleResult(1, 1, 3));
+    }
+    const General before = caller.general();
+    const int waiting = caller.get<TipsData>("users/changes").dayCount;
+    const auto reply = caller.post<TaskClaimReply>("task", claim("1_1"));
+    const DailyTask& task = reply.task.daytask.front();
+    EXPECT_TRUE(task.getRewards);
+    EXPECT_EQ(reply.general.coins, before.coins + task.coin);
+    EXPECT_EQ(reply.general.experience, before.experience + task.exp);
+    EXPECT_EQ(reply.dayCount, waiting - 1);
+    EXPECT_EQ(caller.refusal("task", claim("1_1")), "Err_taken");
+
+    EXPECT_EQ(caller.refusal("task", claim("1_18")), "Err_not_ready");
+    passHours(3);
+    const int actions = caller.general().actions;
+    EXPECT_EQ(caller.post<TaskClaimReply>("task", claim("1_18")).general.actions, actions + 60);
+}
+
+TEST_F(Reward, ALadderIsClimbedStepByStep) {
+    const Caller caller = join(SampleStage::Start);
+    edit(caller, [](Player& player) {
+        player.heroes[0].level = 15;
+        player.ladderSteps["2_1"] = 2;
+    });
+    const General before = caller.general();
+    const auto reply = caller.post<TaskClaimReply>("task", claim("2_1"));
+    EXPECT_EQ(reply.general.coins, before.coins + 14'000);
+    EXPECT_EQ(reply.general.diamonds, before.diamonds + 60);
+    const MainTask& task = reply.task.maintask.front();
+    EXPECT_EQ(std::tuple(task.step, task.finishcount, task.allCount), std::tuple(4, 15, 20));
+    EXPECT_FALSE(task.rewardList);
+    EXPECT_EQ(caller.refusal("task", claim("2_1")), "Err_not_ready");
+}
+
+TEST_F(Reward, SignInsGoDayByDayAndStartAgainWithTheMonth) {
+    const Caller caller = join(SampleStage::New);
+    caller.post("guide");
+    const SignMonth march = caller.get<SignMonth>("users/signdata");
+    ASSERT_EQ(march.size(), 31U);
+    const int coins = caller.general().coins;
+    caller.post("users/sign");
+    EXPECT_EQ(caller.post<ProgressUpdate>("users/sign").general->coins, coins + march[0].coins);
+
+    goTo({2026, 3, 31, 23});
+    edit(caller, [](Player& player) { player.general.isVip = 1; });
+    const int diamonds = caller.general().diamonds;
+    const General second = *caller.post<ProgressUpdate>("users/sign").general;
+    EXPECT_EQ(second.signDay, 2);
+    EXPECT_EQ(second.diamonds, diamonds + 2 * march[1].diamond);
+    passHours(1);
+    EXPECT_EQ(caller.general().signDay + caller.general().signedToday, 0);
+    EXPECT_EQ(caller.get<SignMonth>("users/signdata").size(), 30U);
+}
+
+TEST_F(Reward, TheSevenDaysEndForGood) {
+    const Caller caller = join(SampleStage::New);
+    caller.post("guide");
+    const int coins = caller.get<FullLoad>("users/all?channelCode=30").general->coins;
+    for (int day = 1; day <= 9; ++day) {
+        caller.post("users/sevensign");
+        caller.post("users/sevensign");
+        passHours(24);
+    }
+    const Player player = stored(caller);
+    EXPECT_EQ(std::pair(player.general.sevenDay, player.general.sevenSigned), std::pair(7, 1));
+    EXPECT_EQ(player.general.coins, coins + 5 * 89'000);
+    EXPECT_EQ(player.heroes[2].level, 1);
+    EXPECT_EQ(player.equipment.piece(4, 1, 3)->inBag, 1);
+    EXPECT_EQ(player.soldiers.find(15)->soulGem, 18);
+}
+
+TEST_F(Reward, AMailIsCreditedOnce) {
+    const Caller caller = join(SampleStage::Mid);
+    const Mail mail = caller.get<MailList>("message").front();
+    const int coins = caller.general().coins;
+    EXPECT_EQ(caller.get<TipsData>("users/changes").mailCount, 3);
+    const std::string path = fmt::format("message?id={}", mail.id);
+    caller.post(path);
+    EXPECT_EQ(caller.post<General>(path).coins, coins + mail.messageReward.coin);
+    EXPECT_EQ(caller.get<TipsData>("users/changes").mailCount, 2);
+}
+
+TEST_F(Reward, FreeDrawsWaitAndARetryDrawsNothingNew) {
+    const Caller caller = join(SampleStage::Start);
+    const std::string free = "awardshop?type=1&free=true";
+    const Envelope first = caller.send("POST", free + "&uuid=a");
+    EXPECT_EQ(caller.send("POST", free + "&uuid=a").content, first.content);
+    EXPECT_EQ(caller.refusal(free), "Err_not_ready");
+    for (int left = 3; left >= 0; --left) {
+        clock.advance(300'000);
+        EXPECT_EQ(caller.post<DrawReply>(free).award->coinCount, left);
+    }
+    passHours(1);
+    EXPECT_EQ(caller.refusal(free), "Err_not_ready");
+
+    for (int round = 0; round < 10; ++round) {
+        const auto ten = caller.post<DrawReply>("awardshop?type=4&free=false");
+        ASSERT_EQ(ten.data.size(), 10U);
+        EXPECT_GE(std::ranges::max(ten.data, {}, &RewardItem::equiomentQuality).equiomentQuality, 4);
+    }
+    EXPECT_EQ(caller.get<DrawState>("awardshop").diamondTime, 0);
+}
+
+TEST_F(Reward, AShopKeepsItsStockUntilItsHourAndEchoesARefresh) {
+    const Caller caller = join(SampleStage::Start);
+    EXPECT_TRUE(caller.get<TipsData>("users/changes").shopRefresh);
+    ShopPurchase purchase{caller.get<ShopStock>("treasureshop")};
+    ASSERT_EQ(purchase.treasureItems.size(), 6U);
+    EXPECT_EQ(DateTime::fromSeconds(purchase.refreshTime).hour, 12);
+    purchase.treasureItems[2].status = ShopEntry::sold;
+    purchase.general = caller.general();
+    purchase.updatedHero = {{.heroType = 2, .soulGem = 5}};
+    caller.post("treasureshop?uuid=a", toText(purchase));
+    EXPECT_EQ(caller.get<ShopStock>("treasureshop").treasureItems[2].status, ShopEntry::sold);
+    EXPECT_EQ(stored(caller).heroes[1].soulGem, 5);
+    EXPECT_EQ(caller.general().diamonds, purchase.general->diamonds);
+
+    passHours(3);
+    EXPECT_EQ(caller.get<ShopStock>("treasureshop").treasureItems[2].status, 0);
+    const ShopStock request{.refreshTime = clock.nowSeconds() + 77};
+    const auto refreshed = caller.post<ShopStock>("pvptreasureshop/refresh", toText(request));
+    EXPECT_EQ(refreshed.refreshTime, request.refreshTime);
+    EXPECT_EQ(std::ranges::count(refreshed.treasureItems, ShopItemType::Equipment, &ShopEntry::itemType), 6);
+}
+
+TEST_F(Reward, AnOrderIsCreditedOnceWithEveryGiftThatItEarns) {
+    const Caller caller = join(SampleStage::Start);
+    const General before = caller.general();
+    EXPECT_TRUE(buy(caller, 5).general->firstPurchase);
+    const Player player = stored(caller);
+    EXPECT_FALSE(player.general.firstPurchase);
+    EXPECT_EQ(player.general.isVip, 2);
+    EXPECT_EQ(player.general.buyDiamondCount, 1000);
+    EXPECT_EQ(player.general.diamonds, before.diamonds + 1288);
+    EXPECT_EQ(player.general.coins, before.coins + 25'000);
+    EXPECT_EQ(player.general.buyActionsCount, before.buyActionsCount + 2);
+    EXPECT_EQ(player.heroes[3].level, 1);
+    EXPECT_EQ(player.equipment.piece(1, 3, 3)->inBag, 1);
+    EXPECT_EQ(caller.refusal("users/openbags?level=2"), "Err_taken");
+    EXPECT_EQ(caller.refusal("users/openbags?level=3"), "Err_not_ready");
+    EXPECT_EQ(caller.refusal("users/openbags?level=0"), "");
+
+    EXPECT_EQ(caller.refusal("task", claim("1_21")), "Err_not_ready");
+    EXPECT_FALSE(buy(caller, 3).general->firstPurchase);
+    passHours(29 * 24);
+    EXPECT_EQ(caller.refusal("task", claim("1_21")), "");
+    passHours(24);
+    EXPECT_EQ(caller.refusal("task", claim("1_21")), "Err_not_ready");
+}
+
+TEST_F(Reward, OnlyAPaidCodeCountsAsBought) {
+    const Caller caller = join(SampleStage::Start);
+    caller.post("users/redeem", R"({"diamonds":500,"type":"soldier12_soul","count":4})");
+    const auto reply = caller.post<ProgressUpdate>("users/otherPurchase?diamonds=100&soul=hero2_soul&amount=3");
+    EXPECT_EQ(reply.general->buyDiamondCount, 100);
+    EXPECT_EQ(reply.soldier->find(12)->soulGem, 4);
+    EXPECT_EQ(reply.heroList->at(1).soulGem, 3);
+}
+
+TEST_F(Reward, EventsRunOnTheirDaysAndPayByMail) {
+    const Caller caller = join(SampleStage::Start);
+    const Caller host = join(SampleStage::Start, "Host");
+    EXPECT_TRUE(caller.get<EventList>("event").empty());
+    goTo({2026, 3, 22, 9});
+    buy(caller, 2);
+    buy(caller, 1);
+    const auto events = caller.get<EventList>("event");
+    EXPECT_EQ(events.front().eventType, EventType::Double);
+    EXPECT_EQ(events.back().obj.finishCount, 300);
+    EXPECT_EQ(std::ranges::count(stored(caller).mail, MailType::PurchaseReward, &Mail::messageType), 1);
+
+    const std::string invite = fmt::format("event/checkinvite?invite={}", host.general().id);
+    EXPECT_EQ(host.refusal(invite), "Err_invite");
+    EXPECT_EQ(caller.refusal(invite), "");
+    EXPECT_EQ(caller.refusal(invite), "Err_invite");
+    EXPECT_EQ(stored(host).mail.front().messageType, MailType::InviteReward);
+}
+
+} // namespace
+} // namespace torvane::server
