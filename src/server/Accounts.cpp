@@ -44,7 +44,8 @@ std::optional<Account> Accounts::named(const std::string& name) const {
 }
 
 std::optional<Account> Accounts::ofChannel(const std::string& channel, const std::string& channelUser) const {
-    return read(database_.query("SELECT * FROM accounts WHERE channel = ? AND channel_user = ? AND channel_user <> ''", channel, channelUser));
+    return read(database_.query("SELECT * FROM accounts WHERE channel = ? AND channel_user = ? AND channel_user <> ''",
+                                channel, channelUser));
 }
 
 int Accounts::countInGroup(protocol::Id groupId) const {

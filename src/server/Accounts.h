@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "protocol/Account.h"
 
 namespace torvane::server {

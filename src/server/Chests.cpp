@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "server/Campaign.h"
 #include "server/Gifts.h"
 

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <fmt/format.h>
+
 #include "base/Strings.h"
 #include "server/Accounts.h"
 #include "server/Database.h"
@@ -35,7 +36,8 @@ std::string runOnce(const Router::Route& route, Visit& visit, const std::string&
     require(requestId.size() <= longestRequestId);
     Database& database = visit.realm.database;
     const std::string key = fmt::format("{} {} {}", visit.realm.groupId, visit.request.path(), requestId);
-    SQLite::Statement earlier = database.query("SELECT content FROM answers WHERE player = ? AND request = ?", visit.player.id(), key);
+    SQLite::Statement earlier =
+        database.query("SELECT content FROM answers WHERE player = ? AND request = ?", visit.player.id(), key);
     if (earlier.executeStep()) {
         return earlier.getColumn(0).getString();
     }
@@ -48,7 +50,10 @@ std::string runOnce(const Router::Route& route, Visit& visit, const std::string&
 } // namespace
 
 GameServer::GameServer() {
-    for (const auto addRoutes : {addUserRoutes, addRosterRoutes, addTeamRoutes, addMapRoutes, addStoryRoutes, addTaskRoutes, addMailRoutes, addSignInRoutes, addEventRoutes, addDrawRoutes, addShopRoutes, addPurchaseRoutes, addPvpRoutes, addRankingRoutes, addExpeditionRoutes}) {
+    for (const auto addRoutes :
+         {addUserRoutes, addRosterRoutes, addTeamRoutes, addMapRoutes, addStoryRoutes, addTaskRoutes, addMailRoutes,
+          addSignInRoutes, addEventRoutes, addDrawRoutes, addShopRoutes, addPurchaseRoutes, addPvpRoutes,
+          addRankingRoutes, addExpeditionRoutes}) {
         addRoutes(router_);
     }
 }

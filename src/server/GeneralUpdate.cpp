@@ -1,7 +1,9 @@
 #include "server/GeneralUpdate.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
+
 #include "base/Strings.h"
 #include "catalog/UnitId.h"
 #include "server/Gifts.h"
@@ -18,7 +20,8 @@ bool hasSameLevels(const std::vector<CastleEntry>& one, const std::vector<Castle
 
 /// These two purchases carry no request id, but a retry shows by asking for what is stored already.
 bool isRepeatedPurchase(const General& general, const GeneralChange& change) {
-    return (change.castleBaseList && hasSameLevels(*change.castleBaseList, general.castleBaseList)) || change.soldierLimit == general.soldierLimit;
+    return (change.castleBaseList && hasSameLevels(*change.castleBaseList, general.castleBaseList)) ||
+           change.soldierLimit == general.soldierLimit;
 }
 
 void addAmounts(Player& player, const GeneralChange& change) {
@@ -103,7 +106,8 @@ void applyChange(Player& player, GeneralChange change, Realm& realm) {
 
 void applyRider(Player& player, const std::optional<AccountGeneral>& rider, Realm& realm) {
     if (rider && rider->whole) {
-        player.general.soldierLimit = std::max(player.general.soldierLimit, std::min(rider->whole->soldierLimit, mostTeamSlots));
+        player.general.soldierLimit =
+            std::max(player.general.soldierLimit, std::min(rider->whole->soldierLimit, mostTeamSlots));
     } else if (rider && rider->change) {
         applyChange(player, *rider->change, realm);
     }

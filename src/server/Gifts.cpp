@@ -1,6 +1,7 @@
 #include "server/Gifts.h"
 
 #include <algorithm>
+
 #include "catalog/GameData.h"
 #include "catalog/Inventory.h"
 #include "catalog/ItemId.h"
@@ -82,7 +83,12 @@ int actionCap(int playerLevel) {
 }
 
 RewardItem toRewardItem(const Gift& gift) {
-    RewardItem item{.coins = gift.coins, .diamond = gift.diamonds, .pvpCoins = gift.pvpCoins, .actions = gift.actions, .sweepCount = gift.sweeps, .soulCount = gift.count};
+    RewardItem item{.coins = gift.coins,
+                    .diamond = gift.diamonds,
+                    .pvpCoins = gift.pvpCoins,
+                    .actions = gift.actions,
+                    .sweepCount = gift.sweeps,
+                    .soulCount = gift.count};
     if (gift.item.starts_with("hero")) {
         item.herotype = catalog::unitNumber(gift.item);
     } else if (gift.item.starts_with("soldier")) {
@@ -107,7 +113,8 @@ Gift soulGift(const std::string& soulId, int count) {
 }
 
 Mail rewardMail(MailType type, const Gift& gift) {
-    return {.messageType = type, .messageReward = {.coin = gift.coins, .diamond = gift.diamonds, .pvpCoin = gift.pvpCoins}};
+    return {.messageType = type,
+            .messageReward = {.coin = gift.coins, .diamond = gift.diamonds, .pvpCoin = gift.pvpCoins}};
 }
 
 void sendMail(Player& player, Mail mail, const Moment& now) {

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <numeric>
+
 #include "server/Player.h"
 
 namespace torvane::server {
 namespace {
 
-constexpr std::array<std::string_view, deedCount> deedNames{"none", "campaignWin", "eliteWin", "expeditionWin", "bossWin", "towerWin", "arenaFight", "mineRaid", "heroUpgrade", "draw", "shopPurchase", "actionSpent"};
+constexpr std::array<std::string_view, deedCount> deedNames{
+    "none",       "campaignWin", "eliteWin",    "expeditionWin", "bossWin",      "towerWin",
+    "arenaFight", "mineRaid",    "heroUpgrade", "draw",          "shopPurchase", "actionSpent"};
 
-constexpr auto measureNames = std::to_array<std::string_view>({"playerLevel", "bestHeroLevel", "heroes", "skillLevels", "heroAdvances", "soldiers", "soldierAdvances", "pieces", "pieceAdvances", "levelsCleared", "eliteLevelsCleared", "arenaWins"});
+constexpr auto measureNames = std::to_array<std::string_view>(
+    {"playerLevel", "bestHeroLevel", "heroes", "skillLevels", "heroAdvances", "soldiers", "soldierAdvances", "pieces",
+     "pieceAdvances", "levelsCleared", "eliteLevelsCleared", "arenaWins"});
 
 template <class List, class Value>
 int sum(const List& list, Value value) {

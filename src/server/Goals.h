@@ -2,16 +2,43 @@
 
 #include <array>
 #include <span>
+
 #include "protocol/Record.h"
 
 namespace torvane::server {
 
 /// What a daily task counts.
-enum class Deed { None, CampaignWin, EliteWin, ExpeditionWin, BossWin, TowerWin, ArenaFight, MineRaid, HeroUpgrade, Draw, ShopPurchase, ActionSpent };
+enum class Deed {
+    None,
+    CampaignWin,
+    EliteWin,
+    ExpeditionWin,
+    BossWin,
+    TowerWin,
+    ArenaFight,
+    MineRaid,
+    HeroUpgrade,
+    Draw,
+    ShopPurchase,
+    ActionSpent
+};
 inline constexpr size_t deedCount = static_cast<size_t>(Deed::ActionSpent) + 1;
 
 /// What a main task measures. Each is read off the player's record, so none can be counted twice.
-enum class Measure { PlayerLevel, BestHeroLevel, Heroes, SkillLevels, HeroAdvances, Soldiers, SoldierAdvances, Pieces, PieceAdvances, LevelsCleared, EliteLevelsCleared, ArenaWins };
+enum class Measure {
+    PlayerLevel,
+    BestHeroLevel,
+    Heroes,
+    SkillLevels,
+    HeroAdvances,
+    Soldiers,
+    SoldierAdvances,
+    Pieces,
+    PieceAdvances,
+    LevelsCleared,
+    EliteLevelsCleared,
+    ArenaWins
+};
 
 /// The enumerators as the tables spell them.
 std::span<const std::string_view> namesOf(Deed);

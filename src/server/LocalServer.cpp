@@ -5,12 +5,14 @@
 
 namespace torvane::server {
 
-LocalServer::LocalServer(const Clock& clock, const ServerOptions& options) : service_(std::make_unique<Service>(clock, options)) {}
+LocalServer::LocalServer(const Clock& clock, const ServerOptions& options)
+    : service_(std::make_unique<Service>(clock, options)) {}
 
 LocalServer::~LocalServer() = default;
 
 int LocalServer::listen(int port) {
-    listener_ = std::make_unique<HttpListener>(port, [service = service_.get()](const RawRequest& request) { return service->answer(request); });
+    listener_ = std::make_unique<HttpListener>(
+        port, [service = service_.get()](const RawRequest& request) { return service->answer(request); });
     return listener_->port();
 }
 

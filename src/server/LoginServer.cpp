@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
 #include "base/Strings.h"
 #include "server/Passwords.h"
 #include "server/Refusal.h"
@@ -19,7 +20,8 @@ constexpr std::string_view logoutPath = "auth/logout/";
 /// The password of "Basic base64(name:password)".
 std::string basicPassword(std::string_view encoded) {
     std::string text(encoded.size(), '\0');
-    EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size()));
+    EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                    reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size()));
     return split(text.c_str(), ':').back();
 }
 
@@ -28,8 +30,9 @@ Account provenAccount(Id id, const Request& request, const Accounts& accounts) {
     const std::optional<Account> account = accounts.withId(id);
     const std::vector<std::string> words = split(request.header("authorization"), ' ');
     require(account && words.size() == 2, reason::expiredToken);
-    const bool isProven = words[0] == "Bearer" ? account->holdsToken(words[1])
-                                               : words[0] == "Basic" && matchesPassword(basicPassword(words[1]), account->passwordHash);
+    const bool isProven = words[0] == "Bearer"
+                              ? account->holdsToken(words[1])
+                              : words[0] == "Basic" && matchesPassword(basicPassword(words[1]), account->passwordHash);
     require(isProven, reason::expiredToken);
     return *account;
 }
@@ -149,7 +152,8 @@ std::string LoginServer::checkAccount(const LoginRequest& login, const Context& 
         return issueCode(channelAccount(login, context), "", context.now);
     }
     const std::optional<Account> account = Accounts(context.database).named(login.userName.value_or(""));
-    require(account && login.password && matchesPassword(*login.password, account->passwordHash), reason::wrongPassword);
+    require(account && login.password && matchesPassword(*login.password, account->passwordHash),
+            reason::wrongPassword);
     return issueCode(*account, *login.password, context.now);
 }
 
@@ -202,7 +206,8 @@ void LoginServer::update(const Request& request, const Context& context) const {
     accounts.save(account);
 }
 
-void LoginServer::setCredentials(Account& account, const std::string& name, const std::string& digest, const Accounts& accounts) const {
+void LoginServer::setCredentials(Account& account, const std::string& name, const std::string& digest,
+                                 const Accounts& accounts) const {
     require(!trim(name).empty() && name.size() <= longestText, reason::badName);
     require(!digest.empty() && digest.size() <= longestText);
     const std::optional<Account> holder = accounts.named(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "protocol/Envelope.h"
 #include "server/Accounts.h"
 #include "server/Context.h"
@@ -32,7 +33,8 @@ private:
     std::string issueCode(const Account& account, const std::string& digest, const Moment& now);
     protocol::LoginAnswer logIn(const Request& request, const Context& context);
     void update(const Request& request, const Context& context) const;
-    void setCredentials(Account& account, const std::string& name, const std::string& digest, const Accounts& accounts) const;
+    void setCredentials(Account& account, const std::string& name, const std::string& digest,
+                        const Accounts& accounts) const;
 
     int passwordCost_;
     std::map<std::string, Ticket> tickets_;

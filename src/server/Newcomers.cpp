@@ -1,8 +1,10 @@
 #include "server/Newcomers.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+
 #include "catalog/GameData.h"
 #include "server/Campaign.h"
 #include "server/GeneralUpdate.h"
@@ -97,7 +99,8 @@ void formTeams(Player& player, const std::vector<int>& types, const Realm& realm
             squad.soldierList = pickSoldiers(types, squadSize, catalog::squadFoodLimit(level), realm);
         }
     }
-    player.team(TeamType::MineralTeam).soldierList = pickSoldiers(types, mineTeamSize, catalog::mineFoodLimit(level), realm);
+    player.team(TeamType::MineralTeam).soldierList =
+        pickSoldiers(types, mineTeamSize, catalog::mineFoodLimit(level), realm);
     std::vector<TeamSoldier>& campaignTeam = player.team(TeamType::Team).soldierList;
     while (std::ssize(campaignTeam) < std::min<ptrdiff_t>(player.general.soldierLimit, std::ssize(types))) {
         campaignTeam.push_back({.type = types[campaignTeam.size()]});
@@ -107,7 +110,9 @@ void formTeams(Player& player, const std::vector<int>& types, const Realm& realm
 Player newRival(int rank, const Realm& realm) {
     const RivalRules& rules = realm.tables.rivals;
     const double height = 1 - (rank - 1.0) / static_cast<double>(rules.names.size() - 1);
-    const int level = rules.lowestLevel + static_cast<int>(std::lround((rules.highestLevel - rules.lowestLevel) * std::pow(height, rules.curve)));
+    const int level =
+        rules.lowestLevel +
+        static_cast<int>(std::lround((rules.highestLevel - rules.lowestLevel) * std::pow(height, rules.curve)));
     Random& random = realm.random;
     Player rival = newPlayer(firstRivalId + rank, rules.names[rank - 1], realm);
     growUp(rival, level, rules.strength, realm);
@@ -115,7 +120,10 @@ Player newRival(int rank, const Realm& realm) {
     rival.general.profile = headName(random.between(1, headCount));
     rival.general.mineralsCoins = mineCapacity(rival, realm.tables);
     rival.general.mineralsDiamond = random.between(0, 2);
-    rival.wins = {.attackWin = random.between(level, 3 * level), .defendWin = random.between(level / 2, 2 * level), .mineralWin = random.between(level / 2, 2 * level), .mineralDefendWin = random.between(0, level)};
+    rival.wins = {.attackWin = random.between(level, 3 * level),
+                  .defendWin = random.between(level / 2, 2 * level),
+                  .mineralWin = random.between(level / 2, 2 * level),
+                  .mineralDefendWin = random.between(0, level)};
     // Its one hero may be of any kind, for variety in the arena.
     HeroProgress& hero = rival.heroes[rank % heroCount];
     growHero(rival, hero, rival.heroes.front().level);
@@ -127,7 +135,8 @@ Player newRival(int rank, const Realm& realm) {
 
 Player newPlayer(Id id, const std::string& accountName, const Realm& realm) {
     const Rules& rules = realm.tables.rules;
-    const bool isNameFit = !accountName.empty() && accountName.size() <= longestPlayerName && realm.playerNamed(accountName) == 0;
+    const bool isNameFit =
+        !accountName.empty() && accountName.size() <= longestPlayerName && realm.playerNamed(accountName) == 0;
     Player player;
     player.general = {.playerId = id,
                       .id = id + shownIdOffset,

@@ -1,6 +1,7 @@
 #include "server/PassingTime.h"
 
 #include <algorithm>
+
 #include "catalog/GameData.h"
 #include "protocol/Envelope.h"
 #include "server/Gifts.h"
@@ -18,7 +19,8 @@ void regainActions(General& general, const Moment& now) {
     const int missing = std::max(0, general.maxAction - general.actions);
     general.actions += static_cast<int>(std::min<int64_t>(steps, missing));
     // The wait for a point begins when one is missing, and never in the future of a clock that was set back.
-    general.apRecoverTimePoint = steps >= missing ? now.ms : std::min(now.ms, general.apRecoverTimePoint + steps * msPerAction);
+    general.apRecoverTimePoint =
+        steps >= missing ? now.ms : std::min(now.ms, general.apRecoverTimePoint + steps * msPerAction);
 }
 
 void workMine(Player& player, const Context& context) {
@@ -33,9 +35,11 @@ void workMine(Player& player, const Context& context) {
     }
     player.minedUntil += hoursPassed * secondsPerHour;
     const int hours = static_cast<int>(std::min<int64_t>(hoursPassed, rules.capacityHours));
-    general.mineralsCoins = std::min(general.mineralsCoins + hours * catalog::mineProduction(general.level), mineCapacity(player, context.tables));
+    general.mineralsCoins = std::min(general.mineralsCoins + hours * catalog::mineProduction(general.level),
+                                     mineCapacity(player, context.tables));
     player.hoursMined += hours;
-    general.mineralsDiamond = std::min(general.mineralsDiamond + player.hoursMined / rules.hoursPerDiamond, rules.capacityHours / rules.hoursPerDiamond);
+    general.mineralsDiamond = std::min(general.mineralsDiamond + player.hoursMined / rules.hoursPerDiamond,
+                                       rules.capacityHours / rules.hoursPerDiamond);
     player.hoursMined %= rules.hoursPerDiamond;
 }
 
@@ -77,8 +81,12 @@ StoryProgress storyProgress(const Player& player, const StoryRules& rules) {
     const int steps = static_cast<int>(rules.heroes.size());
     const int step = std::min(player.storySteps + 1, steps);
     const bool isFinished = player.storySteps >= steps;
-    const bool isDue = !player.today.playedStory && player.general.level >= rules.firstLevel + (step - 1) * rules.levelsPerStep;
-    return {.step = step, .stepStatus = isFinished || !isDue, .finishStatus = isFinished, .indexPosition = (step - 1) % storyPlaces + 1};
+    const bool isDue =
+        !player.today.playedStory && player.general.level >= rules.firstLevel + (step - 1) * rules.levelsPerStep;
+    return {.step = step,
+            .stepStatus = isFinished || !isDue,
+            .finishStatus = isFinished,
+            .indexPosition = (step - 1) % storyPlaces + 1};
 }
 
 } // namespace

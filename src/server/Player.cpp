@@ -102,7 +102,8 @@ protocol::Section* Player::reached(catalog::MapId level, bool isElite) {
 }
 
 void Player::record(Deed deed, int times) {
-    today.deeds[static_cast<size_t>(deed)] = static_cast<int>(std::min<int64_t>(int64_t{timesToday(deed)} + times, std::numeric_limits<int>::max()));
+    today.deeds[static_cast<size_t>(deed)] =
+        static_cast<int>(std::min<int64_t>(int64_t{timesToday(deed)} + times, std::numeric_limits<int>::max()));
 }
 
 } // namespace torvane::server

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "catalog/Rewards.h"
 #include "catalog/MapId.h"
-#include "server/Goals.h"
+#include "catalog/Rewards.h"
 #include "protocol/Draw.h"
 #include "protocol/Expedition.h"
 #include "protocol/Mail.h"
 #include "protocol/Pvp.h"
 #include "protocol/Shop.h"
+#include "server/Goals.h"
 
 namespace torvane::server {
 

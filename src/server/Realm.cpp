@@ -1,6 +1,7 @@
 #include "server/Realm.h"
 
 #include <algorithm>
+
 #include "server/Database.h"
 #include "server/PassingTime.h"
 #include "server/Refusal.h"
@@ -14,7 +15,8 @@ using namespace protocol;
 constexpr int newsKept = 10;
 
 bool hasSoldiers(const Team& team) {
-    return !team.soldierList.empty() || std::ranges::any_of(team.teamList, [](const Squad& squad) { return !squad.soldierList.empty(); });
+    return !team.soldierList.empty() ||
+           std::ranges::any_of(team.teamList, [](const Squad& squad) { return !squad.soldierList.empty(); });
 }
 
 } // namespace
@@ -80,11 +82,14 @@ std::optional<Player> Realm::findCheckpoint(Id id) const {
 void Realm::publish(const Player& about, const Announcement& news) {
     database.execute("INSERT INTO news (group_id, player, record) VALUES (?, ?, ?)", groupId, about.id(), toText(news));
     database.execute("DELETE FROM news WHERE group_id = ?1 AND id NOT IN "
-                     "(SELECT id FROM news WHERE group_id = ?1 ORDER BY id DESC LIMIT ?2)", groupId, newsKept);
+                     "(SELECT id FROM news WHERE group_id = ?1 ORDER BY id DESC LIMIT ?2)",
+                     groupId, newsKept);
 }
 
 std::vector<Announcement> Realm::takeNews(Player& reader) const {
-    SQLite::Statement row = database.query("SELECT id, record FROM news WHERE group_id = ? AND player <> ? AND id > ? ORDER BY id", groupId, reader.id(), reader.lastNews);
+    SQLite::Statement row =
+        database.query("SELECT id, record FROM news WHERE group_id = ? AND player <> ? AND id > ? ORDER BY id", groupId,
+                       reader.id(), reader.lastNews);
     std::vector<Announcement> news;
     while (row.executeStep()) {
         reader.lastNews = row.getColumn("id");

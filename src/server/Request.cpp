@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
 #include "base/Strings.h"
 #include "server/Refusal.h"
 

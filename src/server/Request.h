@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+
 #include "protocol/Record.h"
 #include "server/RawRequest.h"
 

@@ -1,6 +1,7 @@
 #include "server/Roster.h"
 
 #include <algorithm>
+
 #include "catalog/ItemId.h"
 #include "catalog/SoldierCatalog.h"
 #include "server/Refusal.h"
@@ -92,7 +93,8 @@ void storeEquipment(Player& player, const EquipmentList& slots) {
     }
 }
 
-void storeChanged(Player& player, const std::optional<HeroList>& heroes, const std::optional<SoldierTable>& soldiers, const std::optional<EquipmentList>& slots) {
+void storeChanged(Player& player, const std::optional<HeroList>& heroes, const std::optional<SoldierTable>& soldiers,
+                  const std::optional<EquipmentList>& slots) {
     storeHeroes(player, heroes.value_or(HeroList{}));
     storeSoldiers(player, soldiers.value_or(SoldierTable{}));
     storeEquipment(player, slots.value_or(EquipmentList{}));
@@ -101,10 +103,13 @@ void storeChanged(Player& player, const std::optional<HeroList>& heroes, const s
 void storeTeam(Player& player, TeamType type, const Team& team) {
     require(team.heroIds.size() <= heroCount && team.teamList.size() <= mostSquads);
     require(std::ranges::all_of(team.heroIds, [&](Id id) { return player.heroWithId(id); }));
-    Team checked{.heroIds = team.heroIds, .soldierList = checkedMembers(player, team.soldierList, mineTeamSize), .fightCapacity = team.fightCapacity};
+    Team checked{.heroIds = team.heroIds,
+                 .soldierList = checkedMembers(player, team.soldierList, mineTeamSize),
+                 .fightCapacity = team.fightCapacity};
     for (const Squad& squad : team.teamList) {
         requireWithin(squad.teamNumber, 1, mostSquads);
-        checked.teamList.push_back({.teamNumber = squad.teamNumber, .soldierList = checkedMembers(player, squad.soldierList, mineTeamSize)});
+        checked.teamList.push_back(
+            {.teamNumber = squad.teamNumber, .soldierList = checkedMembers(player, squad.soldierList, mineTeamSize)});
     }
     player.team(type) = checked;
 }

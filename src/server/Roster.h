@@ -17,7 +17,9 @@ void storeSoldiers(Player& player, const protocol::SoldierTable& soldiers);
 void storeEquipment(Player& player, const protocol::EquipmentList& slots);
 
 /// All three, for an upload that carries only those that changed.
-void storeChanged(Player& player, const std::optional<protocol::HeroList>& heroes, const std::optional<protocol::SoldierTable>& soldiers, const std::optional<protocol::EquipmentList>& slots);
+void storeChanged(Player& player, const std::optional<protocol::HeroList>& heroes,
+                  const std::optional<protocol::SoldierTable>& soldiers,
+                  const std::optional<protocol::EquipmentList>& slots);
 
 /// Takes over the heroes and soldiers of a team; the food limits are left to the client.
 void storeTeam(Player& player, protocol::TeamType type, const protocol::Team& team);

@@ -4,7 +4,8 @@
 
 namespace torvane::server {
 
-const Router::Route& Router::find(const std::string& method, const std::string& area, const std::string& subject) const {
+const Router::Route& Router::find(const std::string& method, const std::string& area,
+                                  const std::string& subject) const {
     const std::string key = method + " " + area;
     auto found = routes_.find(subject.empty() ? key : key + "/" + subject);
     if (found == routes_.end() && !subject.empty()) {

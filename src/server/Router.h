@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "server/Realm.h"
 #include "server/Request.h"
 

@@ -1,6 +1,7 @@
 #include "server/SampleAccounts.h"
 
 #include <algorithm>
+
 #include "base/Digest.h"
 #include "server/Campaign.h"
 #include "server/GeneralUpdate.h"
@@ -51,7 +52,14 @@ void openOldChests(Player& player, catalog::MapId next) {
 }
 
 void gatherThings(Player& player, const Realm& realm) {
-    const std::vector<Gift> things{{.item = "hero1_soul", .count = 24}, {.item = "hero2_soul", .count = 6}, {.item = "soldier1_soul", .count = 22}, {.item = "soldier2_soul", .count = 7}, {.item = "zs_wuqi_01"}, {.item = "zs_wuqi_03"}, {.item = "zs_wuqi_01_soul", .count = 12}, {.item = "qs_yifu_01_soul", .count = 9}};
+    const std::vector<Gift> things{{.item = "hero1_soul", .count = 24},
+                                   {.item = "hero2_soul", .count = 6},
+                                   {.item = "soldier1_soul", .count = 22},
+                                   {.item = "soldier2_soul", .count = 7},
+                                   {.item = "zs_wuqi_01"},
+                                   {.item = "zs_wuqi_03"},
+                                   {.item = "zs_wuqi_01_soul", .count = 12},
+                                   {.item = "qs_yifu_01_soul", .count = 9}};
     for (const Gift& thing : things) {
         give(player, thing, realm.tables);
     }
@@ -99,9 +107,25 @@ void advance(Player& player, SampleStage stage, Realm& realm) {
         skipTutorial(player);
     }
     if (stage == SampleStage::Mid) {
-        playCareer(player, {.level = 12, .campaign = {2, 9}, .elite = {1, 7}, .teamSlots = 4, .days = 4, .rank = 42, .savings = {.coins = 180'000, .diamonds = 1500, .pvpCoins = 800, .sweeps = 15}}, realm);
+        playCareer(player,
+                   {.level = 12,
+                    .campaign = {2, 9},
+                    .elite = {1, 7},
+                    .teamSlots = 4,
+                    .days = 4,
+                    .rank = 42,
+                    .savings = {.coins = 180'000, .diamonds = 1500, .pvpCoins = 800, .sweeps = 15}},
+                   realm);
     } else if (stage == SampleStage::Late) {
-        playCareer(player, {.level = 45, .campaign = {4, 18}, .elite = {3, 10}, .teamSlots = mostTeamSlots, .days = 45, .rank = 6, .savings = {.coins = 2'500'000, .diamonds = 6000, .pvpCoins = 4000, .sweeps = 90}}, realm);
+        playCareer(player,
+                   {.level = 45,
+                    .campaign = {4, 18},
+                    .elite = {3, 10},
+                    .teamSlots = mostTeamSlots,
+                    .days = 45,
+                    .rank = 6,
+                    .savings = {.coins = 2'500'000, .diamonds = 6000, .pvpCoins = 4000, .sweeps = 90}},
+                   realm);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "server/LocalServer.h"
 #include "server/Player.h"
 

@@ -18,7 +18,11 @@ Envelope failure(Reason reason) {
 } // namespace
 
 Service::Service(const Clock& clock, const ServerOptions& options)
-    : clock_(clock), tables_(resourceDirectory()), database_(options.dataDirectory), random_(options.seed), loginServer_(options.passwordCost) {}
+    : clock_(clock),
+      tables_(resourceDirectory()),
+      database_(options.dataDirectory),
+      random_(options.seed),
+      loginServer_(options.passwordCost) {}
 
 std::string Service::answer(const RawRequest& raw) {
     Envelope envelope;

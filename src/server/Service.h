@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+
 #include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/LocalServer.h"

@@ -1,6 +1,7 @@
 #include "server/Tables.h"
 
 #include <algorithm>
+
 #include "base/Strings.h"
 #include "protocol/RecordFile.h"
 

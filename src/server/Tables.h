@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+
 #include "base/Random.h"
 #include "catalog/Rewards.h"
 #include "catalog/SoldierCatalog.h"
-#include "server/Goals.h"
 #include "protocol/Account.h"
+#include "server/Goals.h"
 
 namespace torvane::server {
 

@@ -1,5 +1,7 @@
 #include <httplib.h>
+
 #include <thread>
+
 #include "base/Files.h"
 #include "protocol/GameResult.h"
 #include "server/ServerFixture.h"
@@ -21,7 +23,8 @@ TEST_F(Http, WhatTheLibraryRejectsStillGetsAnEnvelope) {
     httplib::Client client("127.0.0.1", port);
     const std::string users = caller.target("users");
     EXPECT_TRUE(envelopeOf(client.Post(users)).isSuccess);
-    EXPECT_EQ(envelopeOf(client.Post(users, std::string(2 * maxRequestBytes, ' '), "application/json")).errorCode, "Err_request");
+    EXPECT_EQ(envelopeOf(client.Post(users, std::string(2 * maxRequestBytes, ' '), "application/json")).errorCode,
+              "Err_request");
     EXPECT_EQ(envelopeOf(client.Delete(users)).errorCode, "Err_request");
     EXPECT_EQ(envelopeOf(client.Get("/GameServer/rest/132/users/1")).errorCode, "Err_7");
     EXPECT_THROW(LocalServer(clock, {}).listen(port), std::runtime_error);
@@ -49,7 +52,8 @@ TEST_F(Http, ThirtyTwoPlayersAtOnceKeepEveryBalance) {
         const Id victim = callers[(index + 1) % playerCount].account.id;
         for (int round = 0; round < rounds; ++round) {
             post("map/gameover", battleResult(1, 1, 3));
-            post("pvp/update", toText(PvpResult{.result = 1, .pvpType = PvpType::Mine, .againstId = victim, .mineralCoins = 10}));
+            post("pvp/update",
+                 toText(PvpResult{.result = 1, .pvpType = PvpType::Mine, .againstId = victim, .mineralCoins = 10}));
         }
     };
     std::vector<std::jthread> threads;

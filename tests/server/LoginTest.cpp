@@ -8,7 +8,8 @@ using namespace protocol;
 
 class Login : public ServerTest {
 protected:
-    Envelope send(const std::string& method, const std::string& path, const std::string& body = "", const std::string& authorization = "") {
+    Envelope send(const std::string& method, const std::string& path, const std::string& body = "",
+                  const std::string& authorization = "") {
         const std::string url = fmt::format("http://localhost:7001{}auth/{}", loginServerPath, path);
         return Envelope::parse(server.answer({method, url, {{"Authorization", authorization}}, body})).value();
     }
@@ -22,7 +23,9 @@ protected:
 
     Caller callerOf(const LoginAnswer& login) { return {server, {.id = login.id, .token = login.token}}; }
 
-    static std::string proofOf(const LoginAnswer& login) { return "Basic " + toBase64(login.userName + ":" + login.password); }
+    static std::string proofOf(const LoginAnswer& login) {
+        return "Basic " + toBase64(login.userName + ":" + login.password);
+    }
 
     static std::string credentials(const std::string& name, const std::string& digest) {
         return toText(LoginRequest{.userName = name, .password = digest, .accountType = AccountType::Named});
@@ -56,7 +59,9 @@ TEST_F(Login, ChecksNamesPasswordsAndCodes) {
     EXPECT_EQ(send("POST", "code", credentials("ann", "other")).errorCode, "Err_password");
     EXPECT_EQ(send("POST", "code", R"({"userName":"ann"})").errorCode, "Err_password");
 
-    const auto newCode = [&] { return "login?code=" + Caller::contentOf<std::string>(send("POST", "code", credentials("ann", "digest"))); };
+    const auto newCode = [&] {
+        return "login?code=" + Caller::contentOf<std::string>(send("POST", "code", credentials("ann", "digest")));
+    };
     const std::string used = newCode();
     EXPECT_TRUE(send("POST", used).isSuccess);
     EXPECT_FALSE(send("POST", used).isSuccess);
@@ -83,7 +88,8 @@ TEST_F(Login, OnlyTheOwnerBindsAGuestEvenAfterALogout) {
     for (const std::string& forged : {std::string(), proofOf(thief), "Bearer " + thief.token, std::string("Basic !")}) {
         EXPECT_EQ(send("POST", "update", binding, forged).errorCode, "Err_1");
         EXPECT_EQ(send("POST", logout, "", forged).errorCode, "Err_1");
-        EXPECT_EQ(send("POST", fmt::format("invitecode?userId={}&inviteCode=1", guest.id), "", forged).errorCode, "Err_1");
+        EXPECT_EQ(send("POST", fmt::format("invitecode?userId={}&inviteCode=1", guest.id), "", forged).errorCode,
+                  "Err_1");
     }
 
     EXPECT_TRUE(send("POST", logout, "", "Bearer " + guest.token).isSuccess);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+
 #include "protocol/GameResult.h"
 #include "server/ServerFixture.h"
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "protocol/Event.h"
 #include "protocol/Purchase.h"
 #include "protocol/Task.h"

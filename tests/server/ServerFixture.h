@@ -67,7 +67,9 @@ protected:
     Caller join(SampleStage stage, const std::string& name = "Rowan") { return {server, samples.create(stage, name)}; }
 
     Player stored(const Caller& caller) { return samples.player(caller.account.id); }
-    void edit(const Caller& caller, const std::function<void(Player&)>& change) { samples.edit(caller.account.id, change); }
+    void edit(const Caller& caller, const std::function<void(Player&)>& change) {
+        samples.edit(caller.account.id, change);
+    }
 
     void passHours(int hours) { clock.advance(int64_t{hours} * secondsPerHour * 1000); }
     void goTo(const DateTime& date) { clock.set(date.toSeconds() * 1000); }
@@ -79,7 +81,8 @@ protected:
 
 /// The upload of a campaign battle that paid 400 coins, under a request id of its own.
 inline std::string battleResult(int chapter, int level, int stars) {
-    return fmt::format(R"({{"chapter":{},"mapLevel":{},"star":{},"coins":400,"actions":-4,"requestId":"{}"}})", chapter, level, stars, requestUUID());
+    return fmt::format(R"({{"chapter":{},"mapLevel":{},"star":{},"coins":400,"actions":-4,"requestId":"{}"}})", chapter,
+                       level, stars, requestUUID());
 }
 
 } // namespace torvane::server

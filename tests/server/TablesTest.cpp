@@ -21,7 +21,8 @@ TEST_F(TablesTest, EveryPrizeIsSomethingThatAPlayerCanHold) {
     EXPECT_EQ(gifts.size(), 31U);
     for (const auto& [name, pool] : tables.prizes.pools) {
         for (const Lot& lot : pool) {
-            for (const std::string& word : lot.among.empty() ? std::vector{std::string()} : tables.prizes.lists.at(lot.among)) {
+            for (const std::string& word :
+                 lot.among.empty() ? std::vector{std::string()} : tables.prizes.lists.at(lot.among)) {
                 gifts.emplace_back(lot).item = replaceAll(lot.item, "{}", word);
             }
         }
@@ -57,7 +58,8 @@ TEST_F(TablesTest, ComputerPlayersKeepTheFoodLimits) {
         for (const Squad& squad : caller.get<Opponent>(path + "DefendTeam").defendTeam.teamList) {
             EXPECT_LE(foodOf(squad.soldierList), catalog::squadFoodLimit(row.level));
         }
-        EXPECT_LE(foodOf(caller.get<Opponent>(path + "MineralTeam").defendTeam.soldierList), catalog::mineFoodLimit(row.level));
+        EXPECT_LE(foodOf(caller.get<Opponent>(path + "MineralTeam").defendTeam.soldierList),
+                  catalog::mineFoodLimit(row.level));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "server/areas/Arena.h"
 
 #include <algorithm>
+
 #include "base/Strings.h"
 #include "server/Gifts.h"
 #include "server/News.h"
@@ -19,7 +20,8 @@ std::vector<Realm::Entry> candidates(const Player& player, const Realm& realm) {
     std::vector<Realm::Entry> entries = realm.entries();
     std::erase_if(entries, [&](const Realm::Entry& entry) { return entry.rank == 0 || entry.playerId == player.id(); });
     std::ranges::sort(entries, {}, &Realm::Entry::rank);
-    const size_t above = std::ranges::count_if(entries, [&](const Realm::Entry& entry) { return player.rank == 0 || entry.rank < player.rank; });
+    const size_t above = std::ranges::count_if(
+        entries, [&](const Realm::Entry& entry) { return player.rank == 0 || entry.rank < player.rank; });
     entries.erase(entries.begin(), entries.begin() + (std::max(above, reach) - reach));
     entries.resize(std::min(entries.size(), reach));
     return entries;
@@ -38,7 +40,8 @@ OpponentList arenaOpponents(Visit& visit) {
     const std::vector<Realm::Entry> entries = candidates(visit.player, visit.realm);
     // A hard, a fair and an easy one, each one place further down than last time.
     const size_t stride = std::max<size_t>(1, entries.size() / opponentsOffered);
-    const auto previous = std::ranges::find(entries, parseInt(visit.request.text("prerank")).value_or(0), &Realm::Entry::rank);
+    const auto previous =
+        std::ranges::find(entries, parseInt(visit.request.text("prerank")).value_or(0), &Realm::Entry::rank);
     const size_t first = previous == entries.end() ? 0 : (previous - entries.begin() + 1) % stride;
     OpponentList opponents;
     for (size_t index = first; index < entries.size() && opponents.size() < opponentsOffered; index += stride) {
@@ -66,7 +69,11 @@ std::optional<Announcement> fightInArena(Player& attacker, Id defenderId, bool i
         give(attacker, {.pvpCoins = realm.tables.rules.arena.pvpCoinsPerWin}, realm.tables);
     }
     attacker.record(Deed::ArenaFight);
-    const FightRecord fight{.playerId = attacker.id(), .againstId = defenderId, .result = isWon, .rankChange = rankBefore - attacker.rank, .updateTime = realm.now.ms};
+    const FightRecord fight{.playerId = attacker.id(),
+                            .againstId = defenderId,
+                            .result = isWon,
+                            .rankChange = rankBefore - attacker.rank,
+                            .updateTime = realm.now.ms};
     logFight(attacker, fight, defender);
     logFight(defender, fight, attacker);
     defender.hasNewFight = true;

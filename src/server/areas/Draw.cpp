@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "catalog/GameData.h"
 #include "catalog/Inventory.h"
 #include "server/Gifts.h"
@@ -59,7 +60,8 @@ std::vector<Gift> rollPrizes(DrawType type, bool isFirstDiamondDraw, Visit& visi
 /// Credits a prize and says what it came to: a piece that the player has already is shown as its gems.
 RewardItem award(const Gift& prize, Visit& visit) {
     RewardItem item = toRewardItem(prize);
-    const EquipmentPiece* piece = visit.player.equipment.piece(item.herotype, item.equipmentType, item.equiomentQuality);
+    const EquipmentPiece* piece =
+        visit.player.equipment.piece(item.herotype, item.equipmentType, item.equiomentQuality);
     if (piece && piece->inBag && item.soulCount == 0) {
         item.soulCount = catalog::itemToSoulgem;
     }
@@ -83,7 +85,8 @@ DrawReply draw(Visit& visit) {
         player.record(Deed::Draw);
     }
     DrawReply reply{player.belongings(), items, player.draws};
-    const RewardItem best = std::ranges::max(items, {}, [](const RewardItem& item) { return item.soulCount == 0 ? item.equiomentQuality : 0; });
+    const RewardItem best = std::ranges::max(
+        items, {}, [](const RewardItem& item) { return item.soulCount == 0 ? item.equiomentQuality : 0; });
     if (type == DrawType::DiamondTen && best.equipmentType != 0 && best.soulCount == 0) {
         reply.newAnnouncement = drawNews(player, best);
         visit.realm.publish(player, *reply.newAnnouncement);

@@ -1,5 +1,6 @@
-#include "base/Strings.h"
 #include "protocol/Event.h"
+
+#include "base/Strings.h"
 #include "server/Gifts.h"
 #include "server/Newcomers.h"
 #include "server/areas/Areas.h"
@@ -23,7 +24,8 @@ EventList listEvents(Visit& visit) {
         for (const PurchaseTier& tier : rules.purchaseTiers) {
             GameEvent& event = events.emplace_back(describe(EventType::Consume, rules.purchaseEvent, visit.now));
             event.content = std::to_string(tier.bought);
-            event.obj = {.coin = tier.gift.coins, .diamonds = tier.gift.diamonds, .finishCount = visit.player.boughtInEvent};
+            event.obj = {
+                .coin = tier.gift.coins, .diamonds = tier.gift.diamonds, .finishCount = visit.player.boughtInEvent};
         }
     }
     return events;

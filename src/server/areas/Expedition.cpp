@@ -1,8 +1,10 @@
 #include "server/areas/Expedition.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+
 #include "server/Campaign.h"
 #include "server/Chests.h"
 #include "server/Gifts.h"
@@ -22,14 +24,19 @@ std::vector<SectionGuard> chooseGuards(Visit& visit) {
     const ExpeditionRules& rules = visit.tables.rules.expedition;
     ensureRivals(visit.realm);
     std::vector<Realm::Entry> entries = visit.realm.entries();
-    std::erase_if(entries, [&](const Realm::Entry& entry) { return !entry.hasDefence || entry.playerId == visit.player.id(); });
+    std::erase_if(entries,
+                  [&](const Realm::Entry& entry) { return !entry.hasDefence || entry.playerId == visit.player.id(); });
     require(entries.size() >= expeditionSections, reason::noSuchPlayer);
     visit.realm.random.shuffle(entries);
     std::vector<SectionGuard> guards;
     for (int index = 0; index < expeditionSections; ++index) {
         const double level = visit.player.general.level * (rules.firstLevelShare + index * rules.levelShareStep);
-        const auto nearest = std::ranges::min_element(entries, {}, [&](const Realm::Entry& entry) { return std::abs(entry.level - level); });
-        guards.push_back({.playerId = nearest->playerId, .playerName = nearest->playerName, .playerLevel = nearest->level, .playerProfile = nearest->profile});
+        const auto nearest = std::ranges::min_element(
+            entries, {}, [&](const Realm::Entry& entry) { return std::abs(entry.level - level); });
+        guards.push_back({.playerId = nearest->playerId,
+                          .playerName = nearest->playerName,
+                          .playerLevel = nearest->level,
+                          .playerProfile = nearest->profile});
         entries.erase(nearest);
     }
     std::ranges::stable_sort(guards, {}, &SectionGuard::playerLevel);
@@ -69,11 +76,16 @@ ExpeditionReward openSectionChest(Visit& visit) {
     const int section = requestedSection(visit);
     ExpeditionMap& map = todaysMap(visit);
     const std::string name = fmt::format("expedition {}-{}", visit.player.day, section);
-    const RewardItem item = toRewardItem(openChest(visit.player, map.sections[section - 1], name, fillChest(section, visit)));
-    ExpeditionReward reward{.rewardCoins = item.coins, .rewardDiamond = item.diamond, .rewardPvpCoins = item.pvpCoins, .expedtionMap = map};
+    const RewardItem item =
+        toRewardItem(openChest(visit.player, map.sections[section - 1], name, fillChest(section, visit)));
+    ExpeditionReward reward{
+        .rewardCoins = item.coins, .rewardDiamond = item.diamond, .rewardPvpCoins = item.pvpCoins, .expedtionMap = map};
     if (item.equipmentType != 0) {
         reward.rewardType = 1;
-        reward.rewardEquipment = {{.heroType = item.herotype, .equipmentType = item.equipmentType, .quality = item.equiomentQuality, .soulGem = item.soulCount}};
+        reward.rewardEquipment = {{.heroType = item.herotype,
+                                   .equipmentType = item.equipmentType,
+                                   .quality = item.equiomentQuality,
+                                   .soulGem = item.soulCount}};
     }
     return reward;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "server/Gifts.h"
 #include "server/areas/Areas.h"
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "catalog/GameData.h"
 #include "protocol/GameResult.h"
 #include "server/Campaign.h"
@@ -71,7 +72,8 @@ GameResultReply gameOver(Visit& visit, bool isElite) {
     const bool isChallenge = level.world == catalog::towerPushWorld || level.world == catalog::bossRushWorld;
     Gift loot{.coins = result.coins.value_or(0), .diamonds = result.diamonds.value_or(0)};
     require(loot.coins >= 0 && loot.diamonds >= 0);
-    loot.experience = isChallenge ? finishChallenge(player, level, result) : finishCampaignLevel(player, level, isElite, result);
+    loot.experience =
+        isChallenge ? finishChallenge(player, level, result) : finishCampaignLevel(player, level, isElite, result);
     if (!isChallenge && !result.sweep && visit.tables.rules.doubleEvent.includes(visit.now.date.day)) {
         adjust(loot.coins, loot.coins, reason::badRequest);
         adjust(loot.diamonds, loot.diamonds, reason::badRequest);
@@ -112,7 +114,10 @@ ChestReward openLevelChest(Visit& visit, bool isElite) {
     Section& section = reachedSection(visit.player, level, isElite);
     const std::string name = fmt::format("{} {}", isElite ? "elite" : "map", level.text());
     const RewardItem item = toRewardItem(openChest(visit.player, section, name, fillChest(visit, level, isElite)));
-    const SoulKind kind = item.equipmentType ? SoulKind::Piece : item.herotype ? SoulKind::Hero : item.soldierType ? SoulKind::Soldier : SoulKind::None;
+    const SoulKind kind = item.equipmentType ? SoulKind::Piece
+                          : item.herotype    ? SoulKind::Hero
+                          : item.soldierType ? SoulKind::Soldier
+                                             : SoulKind::None;
     return {.rewardCoins = item.coins,
             .rewardDiamond = item.diamond,
             .rewardType = static_cast<int>(kind),
@@ -147,7 +152,8 @@ void addMapRoutes(Router& router) {
     router.post("elitemap/purchase", buyEliteTries);
     for (const bool isElite : {false, true}) {
         const std::string area = isElite ? "elitemap" : "map";
-        router.post(area + "/gameover", [isElite](Visit& visit) { return gameOver(visit, isElite); }, resultId);
+        router.post(
+            area + "/gameover", [isElite](Visit& visit) { return gameOver(visit, isElite); }, resultId);
         router.get(area + "/open", [isElite](Visit& visit) { return openLevelChest(visit, isElite); });
         router.post(area + "/saveopen", confirmChests);
     }

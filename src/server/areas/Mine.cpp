@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "base/Strings.h"
 #include "server/Gifts.h"
 #include "server/News.h"
@@ -22,9 +23,12 @@ OpponentList mineOpponents(Visit& visit) {
     const std::vector<std::string> shownBefore = split(visit.request.text("preids"), ',');
     std::vector<Realm::Entry> entries = visit.realm.entries();
     std::erase_if(entries, [&](const Realm::Entry& entry) {
-        return !entry.hasMine || entry.level < visit.tables.rules.mine.opensAtLevel || entry.playerId == visit.player.id() || std::ranges::count(shownBefore, std::to_string(entry.playerId)) > 0;
+        return !entry.hasMine || entry.level < visit.tables.rules.mine.opensAtLevel ||
+               entry.playerId == visit.player.id() ||
+               std::ranges::count(shownBefore, std::to_string(entry.playerId)) > 0;
     });
-    std::ranges::stable_sort(entries, {}, [&](const Realm::Entry& entry) { return std::abs(entry.level - visit.player.general.level); });
+    std::ranges::stable_sort(
+        entries, {}, [&](const Realm::Entry& entry) { return std::abs(entry.level - visit.player.general.level); });
     entries.resize(std::min(entries.size(), neighbours));
     visit.realm.random.shuffle(entries);
     entries.resize(std::min(entries.size(), opponentsOffered));
@@ -47,7 +51,8 @@ std::optional<Announcement> raidMine(const PvpResult& result, Visit& visit) {
     if (result.result == 1) {
         // The raider gets what was on show, even if the owner has collected since; but no more than a full mine's.
         const int mostCoins = static_cast<int>(std::ceil(mineCapacity(owner, visit.tables) * rules.lootShare));
-        const Gift loot{.coins = std::clamp(result.mineralCoins.value_or(0), 0, mostCoins), .diamonds = std::clamp(result.mineralDiamond.value_or(0), 0, 1)};
+        const Gift loot{.coins = std::clamp(result.mineralCoins.value_or(0), 0, mostCoins),
+                        .diamonds = std::clamp(result.mineralDiamond.value_or(0), 0, 1)};
         give(raider, loot, visit.tables);
         ++raider.wins.mineralWin;
         owner.general.mineralsCoins = std::max(0, owner.general.mineralsCoins - loot.coins);

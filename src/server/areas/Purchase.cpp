@@ -1,8 +1,11 @@
+#include "protocol/Purchase.h"
+
 #include <fmt/format.h>
+
 #include <algorithm>
+
 #include "base/Strings.h"
 #include "catalog/ProductCatalog.h"
-#include "protocol/Purchase.h"
 #include "server/Gifts.h"
 #include "server/News.h"
 #include "server/areas/Areas.h"
@@ -45,11 +48,13 @@ ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
     const catalog::RewardCatalog& rewards = visit.tables.rewards;
     const int total = pack.diamonds + pack.extra;
     give(player, {.diamonds = total}, visit.tables);
-    sendMail(player, {.messageType = MailType::PurchaseNotice, .messageContent = fmt::format("GET {} DIAMONDS", total)}, visit.now);
+    sendMail(player, {.messageType = MailType::PurchaseNotice, .messageContent = fmt::format("GET {} DIAMONDS", total)},
+             visit.now);
     countForPurchaseEvent(visit, pack.diamonds);
     adjust(general.buyDiamondCount, pack.diamonds, reason::badRequest);
     const int levelBefore = general.isVip;
-    while (general.isVip < catalog::maxVipLevel && general.buyDiamondCount >= rewards.vipLevels.at(general.isVip + 1).threshold) {
+    while (general.isVip < catalog::maxVipLevel &&
+           general.buyDiamondCount >= rewards.vipLevels.at(general.isVip + 1).threshold) {
         raiseVipLevel(player, visit.tables);
     }
     if (general.isVip > levelBefore) {
@@ -81,7 +86,8 @@ PurchaseOrder prepareOrder(Visit& visit) {
 /// Credits what was ordered, whatever the body says now. There is no real store whose receipt could be checked.
 ProgressUpdate completeOrder(Visit& visit) {
     Player& player = visit.player;
-    const auto order = std::ranges::find(player.orders, visit.request.body<PurchaseOrder>().id.value_or(0), &OpenOrder::id);
+    const auto order =
+        std::ranges::find(player.orders, visit.request.body<PurchaseOrder>().id.value_or(0), &OpenOrder::id);
     require(order != player.orders.end(), reason::noSuchOrder);
     const int product = order->product;
     player.orders.erase(order);

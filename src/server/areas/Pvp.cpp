@@ -40,7 +40,8 @@ GameResultReply uploadResult(Visit& visit) {
     Player& player = visit.player;
     const bool isWon = result.result == 1;
     ensureRivals(visit.realm);
-    require(result.pvpType == PvpType::Expedition ? result.section.has_value() : result.againstId && result.againstId != player.id());
+    require(result.pvpType == PvpType::Expedition ? result.section.has_value()
+                                                  : result.againstId && result.againstId != player.id());
     GameResultReply reply;
     switch (result.pvpType) {
     case PvpType::Arena:

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "base/Strings.h"
 #include "server/Newcomers.h"
 #include "server/Refusal.h"

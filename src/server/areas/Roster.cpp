@@ -1,6 +1,7 @@
+#include "server/Roster.h"
+
 #include "server/GeneralUpdate.h"
 #include "server/Refusal.h"
-#include "server/Roster.h"
 #include "server/areas/Areas.h"
 
 namespace torvane::server {

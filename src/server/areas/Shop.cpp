@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+
 #include <algorithm>
+
 #include "server/Gifts.h"
 #include "server/Roster.h"
 #include "server/areas/Areas.h"
@@ -42,7 +44,8 @@ ShopStock restock(const Shop& shop, int64_t refreshTime, Visit& visit) {
     std::vector<ShopEntry>& shelf = stock.treasureItems;
     for (int rolls = 0; shelf.size() < shelfSize; ++rolls) {
         const ShopEntry entry = toEntry(visit.tables.roll(shop.area, visit.realm.random));
-        if (rolls >= mostRolls || std::ranges::none_of(shelf, [&](const auto& other) { return isSameThing(entry, other); })) {
+        if (rolls >= mostRolls ||
+            std::ranges::none_of(shelf, [&](const auto& other) { return isSameThing(entry, other); })) {
             shelf.push_back(entry);
         }
     }
@@ -87,7 +90,8 @@ ShopStock buy(const Shop& shop, Visit& visit) {
 void addShopRoutes(Router& router) {
     for (const Shop& shop : {Shop{"treasureshop", &Player::shop}, Shop{"pvptreasureshop", &Player::pvpShop}}) {
         router.get(shop.area, [shop](Visit& visit) { return getStock(shop, visit); });
-        router.post(shop.area, [shop](Visit& visit) { return buy(shop, visit); }, uuidOf);
+        router.post(
+            shop.area, [shop](Visit& visit) { return buy(shop, visit); }, uuidOf);
         router.post(shop.area + "/refresh", [shop](Visit& visit) { return refresh(shop, visit); });
     }
 }

@@ -1,5 +1,7 @@
-#include <algorithm>
 #include "protocol/Task.h"
+
+#include <algorithm>
+
 #include "server/Gifts.h"
 #include "server/areas/Areas.h"
 
@@ -48,7 +50,10 @@ DailyTask describe(const DailyTaskRule& rule, const Visit& visit) {
 MainTask describe(const LadderRule& rule, const Visit& visit) {
     const Player& player = visit.player;
     const int claimed = player.ladderSteps.contains(rule.id) ? player.ladderSteps.at(rule.id) : 0;
-    MainTask task{.taskid = rule.id, .step = claimed + 1, .currentTask = rule.targets.back(), .finishcount = measure(player, rule.measure.value)};
+    MainTask task{.taskid = rule.id,
+                  .step = claimed + 1,
+                  .currentTask = rule.targets.back(),
+                  .finishcount = measure(player, rule.measure.value)};
     task.allCount = claimed < std::ssize(rule.targets) ? rule.targets[claimed] : task.currentTask;
     std::vector<int> reached;
     for (size_t step = claimed; step < rule.targets.size(); ++step) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "server/Chests.h"
 #include "server/GeneralUpdate.h"
 #include "server/Gifts.h"
@@ -50,7 +51,8 @@ ActionCheck checkActions(Visit& visit) {
 TipsData listChanges(Visit& visit) {
     Player& player = visit.player;
     const ClaimableTasks tasks = claimableTasks(visit);
-    const auto unread = std::ranges::count_if(player.mail, [](const Mail& mail) { return mail.messageType.has_value(); });
+    const auto unread =
+        std::ranges::count_if(player.mail, [](const Mail& mail) { return mail.messageType.has_value(); });
     return {.userAnnouncement = visit.realm.takeNews(player),
             .mailCount = static_cast<int>(unread),
             .shopRefresh = player.shop.refreshTime <= visit.now.seconds,
