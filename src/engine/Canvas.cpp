@@ -22,6 +22,10 @@ constexpr double texelBias = 0.01;
 
 constexpr int largestTextPixels = 256;
 
+/// The software renderer multiplies a turned picture's area by its texture positions in 32 bits, and reads wild memory
+/// when that overflows. So it gets such pictures in tiles of at most this many pixels a side.
+constexpr double largestTurnedTile = 160;
+
 SDL_Color toSdl(Color color) {
     const auto byte = [](double channel) { return static_cast<Uint8>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -44,6 +48,12 @@ Color shaded(Color color, const Paint& paint) {
 
 bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0;
+}
+
+/// The part of a box between these fractions of its sides.
+Box shareOf(const Box& box, const Box& share) {
+    return {std::lerp(box.left, box.right, share.left), std::lerp(box.top, box.bottom, share.top),
+            std::lerp(box.left, box.right, share.right), std::lerp(box.top, box.bottom, share.bottom)};
 }
 
 sdl::Surface makeSurface(Vec2 size) {
@@ -127,6 +137,20 @@ struct Canvas::State {
         addFan(texture, paint.isAdditive,
                std::array{corner(&Box::left, &Box::top), corner(&Box::right, &Box::top),
                           corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)});
+    }
+
+    void addPicture(SDL_Texture* texture, const Box& source, const Box& box, const Paint& paint, bool snaps) {
+        const Transform& map = paint.transform;
+        const bool isTiled = isSoftware && !isUpright(map);
+        const auto tilesFor = [isTiled](double pixels) { return isTiled ? std::ceil(pixels / largestTurnedTile) : 1; };
+        const Vec2 tiles(tilesFor(box.width() * std::hypot(map.a, map.b)),
+                         tilesFor(box.height() * std::hypot(map.c, map.d)));
+        for (int row = 0; row < tiles.y; ++row) {
+            for (int column = 0; column < tiles.x; ++column) {
+                const Box share{column / tiles.x, row / tiles.y, (column + 1) / tiles.x, (row + 1) / tiles.y};
+                addQuad(texture, shareOf(source, share), shareOf(box, share), paint, paint.color, snaps);
+            }
+        }
     }
 
     void addWords(const TextRun& run, Vec2 corner, double size, double outlineWidth, Color color, const Paint& paint) {
@@ -220,7 +244,7 @@ void Canvas::drawFrame(const Frame& frame, const Box& box, const Paint& paint, F
     const Box source{(frame.source.left + bias) / size.x, (frame.source.top + bias) / size.y,
                      std::min(1.0, (frame.source.right + 2 * bias) / size.x),
                      std::min(1.0, (frame.source.bottom + 2 * bias) / size.y)};
-    state_->addQuad(picture.texture.get(), source, target, paint, paint.color, style.snapsToPixels);
+    state_->addPicture(picture.texture.get(), source, target, paint, style.snapsToPixels);
 }
 
 void Canvas::drawText(const TextLayout& layout, const TextStyle& style, Vec2 corner, const Paint& paint) {
