@@ -14,8 +14,8 @@ constexpr double removalDelayMs = 10;
 
 Popup::Popup(Engine& engine, ui::Context& context, std::string_view backdropFile) : Group(engine), context_(context) {
     name = "popup";
-    swallowTouches();
     auto& backdrop = add<Image>(backdropFile);
+    backdrop.swallowTouches();
     backdrop.name = "grayBg";
     // Twice the screen, so that it still covers it when the popup is moved off the centre.
     backdrop.stretchTo(engine.size() * 2);

@@ -1,0 +1,29 @@
+#include <fmt/format.h>
+
+#include "dev/commands/Commands.h"
+
+namespace torvane::dev {
+
+namespace {
+
+constexpr void (*benchmarks[])(Figures&) = {
+    benchScreens,
+};
+
+} // namespace
+
+int bench() {
+    Figures figures;
+    for (const auto measure : benchmarks) {
+        measure(figures);
+    }
+    std::vector<std::string> members;
+    for (const auto& [key, value] : figures) {
+        fmt::print("{:20} {:10.3f}\n", key, value);
+        members.push_back(fmt::format("\"{}\":{:.3f}", key, value));
+    }
+    fmt::print("{{{}}}\n", fmt::join(members, ","));
+    return EXIT_SUCCESS;
+}
+
+} // namespace torvane::dev

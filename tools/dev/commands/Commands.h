@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+/// The commands of torvane-dev, a file to each. They return the program's exit status.
+namespace torvane::dev {
+
+/// How a driven game looks.
+struct Look {
+    std::string language = "English";
+    Vec2 contentSize{1136, 640};
+};
+
+/// Lists every name in the resources that does not resolve.
+int check();
+
+/// Saves `<name>.png` of each shot whose name contains one of `only`, or of all.
+int shots(const std::filesystem::path& directory, const Look& look, const std::vector<std::string>& only);
+
+/// Plays the commands of `input`, one to a line. `account` is a sample stage or "none".
+int drive(const std::string& account, const Look& look, std::istream& input);
+std::string driveHelp();
+
+/// Prints the figures of all benchmarks; the last line is a JSON object of them.
+int bench();
+
+/// Each benchmark adds its own figures.
+using Figures = std::map<std::string, double>;
+void benchScreens(Figures& figures);
+
+} // namespace torvane::dev

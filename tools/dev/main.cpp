@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/Launch.h"
+#include "dev/commands/Commands.h"
+
+using namespace torvane;
+
+namespace {
+
+void addLookOptions(CLI::App& command, dev::Look& look) {
+    command.add_option("--lang", look.language, "The language")
+        ->check(CLI::IsMember({"English", "Chinese", "TraditionalChinese"}));
+    command
+        .add_option_function<std::string>(
+            "--size", [&look](const std::string& size) { look.contentSize = *parseSize(size); }, "The content area")
+        ->check(CLI::IsMember({"1136x640", "960x640", "1024x768"}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Tools for the developers of Torvane", "torvane-dev");
+    commandLine.require_subcommand(1);
+    int status = EXIT_SUCCESS;
+    std::filesystem::path directory;
+    dev::Look look;
+
+    commandLine.add_subcommand("check", "Prove that every name in the resources resolves")->callback([&] {
+        status = dev::check();
+    });
+
+    std::vector<std::string> only;
+    CLI::App& shots = *commandLine.add_subcommand("shots", "Save a picture of each screen, overlay and popup");
+    shots.add_option("DIR", directory, "Where the pictures go")->required();
+    shots.add_option("--only", only, "Only the shots whose names contain one of these")->type_name("NAME");
+    addLookOptions(shots, look);
+    shots.callback([&] { status = dev::shots(directory, look, only); });
+
+    std::string account = "mid";
+    CLI::App& drive = *commandLine.add_subcommand("drive", "Play the game without a window, by typed commands");
+    drive.add_option("--account", account, "The sample account; with none the game starts at its login screen")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"none", "new", "start", "mid", "late"}));
+    addLookOptions(drive, look);
+    drive.footer(dev::driveHelp());
+    drive.callback([&] { status = dev::drive(account, look, std::cin); });
+
+    commandLine.add_subcommand("bench", "Measure speed and memory")->callback([&] { status = dev::bench(); });
+
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "torvane-dev: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return status;
+}
