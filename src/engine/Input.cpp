@@ -34,6 +34,7 @@ void Input::collectHits(Node& node, Vec2 parentPoint, std::vector<Node*>& hits) 
         return;
     }
     const Vec2 point = inverse->apply(parentPoint);
+    const size_t hitsInFront = hits.size();
     if (const auto* group = dynamic_cast<Group*>(&node)) {
         if (group->clip && !group->clip->contains(point)) {
             return;
@@ -42,10 +43,9 @@ void Input::collectHits(Node& node, Vec2 parentPoint, std::vector<Node*>& hits) 
             collectHits(group->childAt(index - 1), point, hits);
         }
     }
-    if (node.covers(point)) {
-        for (Node* link = &node; link && std::ranges::find(hits, link) == hits.end(); link = link->parent()) {
-            hits.push_back(link);
-        }
+    // A group comes after all its children, so that a text lying on a button does not hand the touch to their list.
+    if (hits.size() > hitsInFront || node.covers(point)) {
+        hits.push_back(&node);
     }
 }
 

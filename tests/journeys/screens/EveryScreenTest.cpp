@@ -34,7 +34,7 @@ TEST_P(EveryShot, OpensDrawsAndIsLeftInEachLanguage) {
         if (game.app().screens.has(shot.screen())) {
             EXPECT_THAT((std::array{game.scene(), game.overlay()}), Contains(shot.screen()));
         }
-        game.app().engine.draw();
+        game.draw();
 
         game.gotoScene(blankScene);
         game.wait(3000);

@@ -46,7 +46,7 @@ SceneChange tour(Driver& game) {
             visit(shot.scene, &SceneWrapper::gotoScene);
             visit(shot.overlay, &SceneWrapper::showOverlay);
             game.wait(shot.waitMs);
-            game.app().engine.draw();
+            game.draw();
         }
     }
     game.network().clearLog();
@@ -60,7 +60,7 @@ void benchScreens(Figures& figures) {
     std::optional<Driver> game;
     figures["startup_ms"] = millisecondsOf([&] {
         game.emplace(DriverOptions{.account = std::nullopt});
-        game->app().engine.draw();
+        game->draw();
     });
 
     game.emplace();

@@ -9,6 +9,7 @@
 #include "client/LocalSave.h"
 #include "dev/driver/NodeSearch.h"
 #include "engine/Audio.h"
+#include "engine/Canvas.h"
 #include "shell/Help.h"
 #include "shell/OriginalScene.h"
 #include "shell/Payments.h"
@@ -140,9 +141,8 @@ void Driver::showOverlay(const std::string& name, ScreenParams params) {
 
 void Driver::tap(std::string_view path) {
     std::vector<Node*> nodes = findNodes(app_->engine.root(), path);
-    std::erase_if(nodes, [](const Node* node) {
-        return !canBeTouched(*node) || coverOf(*node, node->contentBounds().centre());
-    });
+    std::erase_if(
+        nodes, [](const Node* node) { return !canBeTouched(*node) || coverOf(*node, node->contentBounds().centre()); });
     if (nodes.size() > 1) {
         refuse(fmt::format("\"{}\" may be {} or {}", path, pathOf(*nodes[0]), pathOf(*nodes[1])));
     }
@@ -279,6 +279,10 @@ std::string Driver::popupText() const {
 
 std::string Driver::tree() const {
     return describeTree(app_->engine.root());
+}
+
+void Driver::draw() const {
+    app_->engine.canvas().render(app_->engine.root());
 }
 
 void Driver::shot(const std::filesystem::path& file) const {

@@ -110,6 +110,9 @@ public:
     std::vector<std::string> sounds;
 
     std::string tree() const;
+
+    /// Draws the screen, into memory or into a PNG file.
+    void draw() const;
     void shot(const std::filesystem::path& file) const;
 
 private:
