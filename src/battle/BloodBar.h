@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Node.h"
+
+namespace torvane::ui {
+class ProgressBar;
+}
+
+namespace torvane::battle {
+
+/// The pictures of a health bar, by their names in images/mask.
+struct BarStyle {
+    std::string_view background;
+    std::string_view fill;
+};
+
+/// A role's health bar, full and hidden to begin with.
+class BloodBar final : public Group {
+public:
+    BloodBar(Engine& engine, BarStyle style, double total);
+
+    void set(double hp);
+
+private:
+    ui::ProgressBar& bar_;
+};
+
+} // namespace torvane::battle

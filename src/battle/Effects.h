@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/SpineEditor.h"
+
+namespace torvane::battle {
+
+class Battle;
+class Role;
+
+/// The atlas of the HUD, which also holds the buff icons and the pick-ups.
+inline constexpr std::string_view gameUiAtlas = "Scenes/UI_images/GameUI";
+
+/// A skeleton of spine/effects that is drawn from the common atlas.
+ui::SkeletonSource commonEffect(std::string_view name, double scale = 1);
+
+/// Has a looping effect play a last animation, at whose end it goes.
+void finishEffect(Skeleton& effect, std::string_view animation);
+
+enum class NumberKind { Damage, Critical, Cure };
+
+/// Floats a whole number up from a role's health bar.
+void showNumber(Role& role, double number, NumberKind kind);
+
+/// The spark of a hit on a role, or the common effect of the given name in its place.
+void showHitEffect(Role& target, std::string_view effectName);
+
+} // namespace torvane::battle
