@@ -16,12 +16,19 @@ constexpr double repelDistance = 100;
 } // namespace
 
 Strike Strike::of(const catalog::AttackStats& stats, double power, const AttackRoll& roll) {
-    return {.power = power, .attackStyle = stats.attackStyle, .otherIdTable = stats.otherIdTable, .maxTargetNum = stats.maxTargetNum, .roll = roll};
+    return {.power = power,
+            .attackStyle = stats.attackStyle,
+            .otherIdTable = stats.otherIdTable,
+            .maxTargetNum = stats.maxTargetNum,
+            .roll = roll};
 }
 
 Strike Strike::repelling(catalog::Side victims, double power) {
-    return {.power = power, .otherIdTable = {victims}, .maxTargetNum = everyTarget,
-            .roll = {.impact = {Impact::State::Allbeated, repelDistance}}, .isNoLimitAttackObj = true};
+    return {.power = power,
+            .otherIdTable = {victims},
+            .maxTargetNum = everyTarget,
+            .roll = {.impact = {Impact::State::Allbeated, repelDistance}},
+            .isNoLimitAttackObj = true};
 }
 
 AttackObject& AttackObject::create(Battle& battle, Group& layer, Vec2 position) {
@@ -67,7 +74,9 @@ void AttackObject::fallTo(int lineNum, std::function<void()> landed) {
 
 void AttackObject::flyStraight(int lineNum, std::function<void()> ended) {
     const double endMs = battle_.timeMs() + 1000 * straightRange / std::max(1.0, std::abs(body->velocity().x));
-    fly([this, lineNum, endMs] { return y >= catalog::groundLineY(lineNum) || y < fieldTop || battle_.timeMs() > endMs; }, std::move(ended));
+    fly([this, lineNum,
+         endMs] { return y >= catalog::groundLineY(lineNum) || y < fieldTop || battle_.timeMs() > endMs; },
+        std::move(ended));
 }
 
 void AttackObject::halt() {
@@ -100,7 +109,8 @@ void AttackObject::followFlight() {
 }
 
 bool AttackObject::mayHit(const Role& target) const {
-    if (!strike_.otherIdTable.contains(target.id) && !(strike_.healIdTable && strike_.healIdTable->contains(target.id))) {
+    if (!strike_.otherIdTable.contains(target.id) &&
+        !(strike_.healIdTable && strike_.healIdTable->contains(target.id))) {
         return false;
     }
     if (strike_.isNoLimitAttackObj && !target.isIn(Action::Beated)) {
@@ -131,7 +141,8 @@ void AttackObject::attackClick(Role& target) {
         }
     } else if (!battle_.allRoleStand()) {
         const AttackRoll& roll = strike_.roll;
-        const double damage = strike_.power * catalog::getAttackParam(strike_.attackStyle, target.defendStyle) * roll.crit;
+        const double damage =
+            strike_.power * catalog::getAttackParam(strike_.attackStyle, target.defendStyle) * roll.crit;
         target.damaged({damage, roll.impact, roll.slow, roll.isCritical(), strike_.isMagic});
         callIfSet(strike_.onDamage, damage);
     }

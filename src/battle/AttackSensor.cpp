@@ -35,7 +35,8 @@ void AttackSensor::getTargets(bool hasBegun, Role& role) {
 }
 
 void AttackSensor::dropLost() {
-    std::erase_if(inRangeTargets, [](const Handle<Role>& role) { return !role || role->hp <= 0 || role->isSneaking(); });
+    std::erase_if(inRangeTargets,
+                  [](const Handle<Role>& role) { return !role || role->hp <= 0 || role->isSneaking(); });
 }
 
 Role* AttackSensor::getValidTarget(const Role* attacker) const {

@@ -121,7 +121,8 @@ ui::SkeletonObject& Battle::createSkeleton(Group& parent, const ui::SkeletonSour
 }
 
 ui::SkeletonObject& Battle::createSkeleton(Group& parent, const catalog::Look& look, Vec2 position) const {
-    ui::SkeletonObject& skeleton = createSkeleton(parent, ui::SkeletonSource{look.json, look.imageInfo, look.jsonScale}, position);
+    ui::SkeletonObject& skeleton =
+        createSkeleton(parent, ui::SkeletonSource{look.json, look.imageInfo, look.jsonScale}, position);
     skeleton.xScale = look.xScale;
     return skeleton;
 }

@@ -61,7 +61,8 @@ struct BattleServices {
 class Battle final : public Group {
 public:
     /// `map` is the chosen level, which the drop-rate bonus follows.
-    Battle(Engine& engine, BattleServices services, catalog::MapId map, catalog::GameMode mode = catalog::GameMode::NormolMode);
+    Battle(Engine& engine, BattleServices services, catalog::MapId map,
+           catalog::GameMode mode = catalog::GameMode::NormolMode);
 
     const catalog::GameMode gameMode;
     Missions missions{*this};

@@ -31,7 +31,8 @@ inline constexpr CollisionFilter sneaker{sneakingBody, auraArea};
 
 /// For an attack or a sensor that is to meet the bodies of this side.
 constexpr CollisionFilter reaching(catalog::Side side) {
-    return side == catalog::Side::Enemy ? CollisionFilter{playerAttack, enemyBody} : CollisionFilter{enemyAttack, playerBody};
+    return side == catalog::Side::Enemy ? CollisionFilter{playerAttack, enemyBody}
+                                        : CollisionFilter{enemyAttack, playerBody};
 }
 
 constexpr CollisionFilter bodyOf(catalog::Side side) {

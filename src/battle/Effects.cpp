@@ -33,7 +33,9 @@ void floatAway(Group& figure, const NumberStyle& style) {
     figure.setScale(1.3);
     timers.tween(figure, {.time = stepMs, .y = figure.y - style.rise, .xScale = 2, .yScale = 2});
     timers.tween(figure, {.time = stepMs, .delay = stepMs, .y = figure.y - 2 * style.rise, .xScale = 1, .yScale = 1});
-    timers.tween(figure, {.time = stepMs, .delay = 2 * stepMs + style.holdMs, .alpha = 0.2, .onComplete = [&figure] { figure.remove(); }});
+    timers.tween(figure, {.time = stepMs, .delay = 2 * stepMs + style.holdMs, .alpha = 0.2, .onComplete = [&figure] {
+                              figure.remove();
+                          }});
 }
 
 } // namespace

@@ -61,8 +61,9 @@ Maker kindOf(const catalog::UnitRecord& record) {
         {"monster30", make<Wraith>},    {"monster130", make<Wraith>},
     };
     static const std::map<RoleType, Maker> byRoleType{
-        {RoleType::Sneak, make<Sneaker>},     {RoleType::Curer, make<Curer>},            {RoleType::GroundDefender, make<Defender>},
-        {RoleType::GroundBoom, make<Bomber>}, {RoleType::MonsterCreater, make<Thrower>},
+        {RoleType::Sneak, make<Sneaker>},           {RoleType::Curer, make<Curer>},
+        {RoleType::GroundDefender, make<Defender>}, {RoleType::GroundBoom, make<Bomber>},
+        {RoleType::MonsterCreater, make<Thrower>},
     };
     if (byName.contains(record.name)) {
         return byName.at(record.name);
@@ -79,7 +80,8 @@ Unit* createSoldier(Battle& battle, std::string_view name, int level, double x, 
 
 Unit* createEnemy(Battle& battle, std::string_view id, double x, Bounds bounds) {
     const bool isBoss = id.starts_with("boss");
-    const auto record = isBoss ? battle.catalog().bossList.getBossInfo(id) : battle.catalog().monsterList.getMonsterInfo(battle.progress(), id);
+    const auto record = isBoss ? battle.catalog().bossList.getBossInfo(id)
+                               : battle.catalog().monsterList.getMonsterInfo(battle.progress(), id);
     if (!record) {
         return unknown(id);
     }
@@ -104,7 +106,8 @@ Hero& createHero(Battle& battle, const catalog::HeroRecord& record, double x, Bo
 }
 
 Home* createHome(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent) {
-    const auto record = battle.catalog().baseList.getBaseInfo(id, id.starts_with("baseEnemy") ? opponent : playerLevels(battle));
+    const auto record =
+        battle.catalog().baseList.getBaseInfo(id, id.starts_with("baseEnemy") ? opponent : playerLevels(battle));
     if (!record) {
         return unknown(id);
     }
@@ -115,7 +118,8 @@ Home* createHome(Battle& battle, std::string_view id, double x, const catalog::C
     return &layer.add<Ship>(battle, *record, x);
 }
 
-Tower* createTower(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent, double hpFactor) {
+Tower* createTower(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent,
+                   double hpFactor) {
     const catalog::TowerCatalog& towers = battle.catalog().towerList;
     std::optional<catalog::TowerRecord> record;
     if (id == "tower") {

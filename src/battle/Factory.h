@@ -26,13 +26,16 @@ Hero& createHero(Battle& battle, const catalog::HeroRecord& record, double x, Bo
 
 /// "base", "baseEnemy_level<L>", "baseEnemyPVP", each with any "_decorate<word>", or "ship". Only "baseEnemyPVP" reads
 /// the opponent's castle levels; the player's come from the progress.
-Home* createHome(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent = catalog::CastleLevels());
+Home* createHome(Battle& battle, std::string_view id, double x,
+                 const catalog::CastleLevels& opponent = catalog::CastleLevels());
 
 /// "tower", "towerEnemyPVP" or "towerEnemy_<kind>_level<L>". An enemy tower is numbered for the wave triggers. One of
 /// the campaign's that is toughened by `hpFactor` drops nothing.
-Tower* createTower(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent = catalog::CastleLevels(), double hpFactor = 1);
+Tower* createTower(Battle& battle, std::string_view id, double x,
+                   const catalog::CastleLevels& opponent = catalog::CastleLevels(), double hpFactor = 1);
 
 /// "barrier" or "barrierEnemy", each with any "_level<L>", or "barrierPVPEnemy".
-Barrier& createBarrier(Battle& battle, std::string_view id, double x, const catalog::CastleLevels& opponent = catalog::CastleLevels());
+Barrier& createBarrier(Battle& battle, std::string_view id, double x,
+                       const catalog::CastleLevels& opponent = catalog::CastleLevels());
 
 } // namespace torvane::battle

@@ -61,7 +61,8 @@ void Missions::reportTrained(std::string_view unitName) {
 }
 
 void Missions::reportMainHero(std::string_view heroName) {
-    report(MissionKind::CompleteWithCertainHero, [&](const catalog::Mission& mission) { return mission.unit != heroName; });
+    report(MissionKind::CompleteWithCertainHero,
+           [&](const catalog::Mission& mission) { return mission.unit != heroName; });
 }
 
 void Missions::reportHp(const Role& role) {
@@ -92,7 +93,8 @@ void Missions::reportDeath(const Role& role, bool isMagic) {
     reportIf(role.isPlayerSide() && role.isTower, MissionKind::NoTowerDestroyed);
     reportIf(isEnemyTower, MissionKind::DestroyTowers);
     reportIf(isEnemyTower, MissionKind::DestroyTowersInTime);
-    report(MissionKind::ControlThelossOfCertainSoledier, [&](const catalog::Mission& mission) { return mission.unit == role.name; });
+    report(MissionKind::ControlThelossOfCertainSoledier,
+           [&](const catalog::Mission& mission) { return mission.unit == role.name; });
     reportIf(role.id == catalog::UnitKind::Soldier, MissionKind::ControlThelossOfSolediers);
     reportIf(isMagic, MissionKind::KillWithMagic);
 }
@@ -149,7 +151,8 @@ void Missions::complete(MissionState& state) {
             const std::string news = replaceAll(battle_.text("missionCompleted"), "[0]", battle_.text(nameOf(kind)));
             battle_.view().showGameEventDialog(DialogSlot::News, replaceAll(news, "[1]", std::to_string(state.tally)));
         }
-    } else if (kind == MissionKind::DestroyEnemyBase || kind == MissionKind::DestroyTowersMission || kind == MissionKind::KillBosses) {
+    } else if (kind == MissionKind::DestroyEnemyBase || kind == MissionKind::DestroyTowersMission ||
+               kind == MissionKind::KillBosses) {
         checkTime();
     }
     if (state.mission.isMainMission || kind == MissionKind::DestroyTowersMission) {

@@ -25,12 +25,19 @@ void launchPickUp(Battle& battle, SupplyKind kind, int amount, Vec2 point) {
     const Vec2 start = point + view.cameraOffset() - Vec2(0, dropHeight);
     const Vec2 low = start + Vec2(0, bounceDepth);
     const Vec2 counter(isFood ? counterInset.x : engine.width() - counterInset.x, engine.height() - counterInset.y);
-    Image& icon = view.hud().addAt<Image>(start, engine.resources().atlas(gameUiAtlas), isFood ? "foodIcon" : "magicIcon");
+    Image& icon =
+        view.hud().addAt<Image>(start, engine.resources().atlas(gameUiAtlas), isFood ? "foodIcon" : "magicIcon");
 
     double delay = 50;
     const auto move = [&](double time, Vec2 to, double scale, std::function<void()> onComplete = {}) {
-        engine.plainTimers().tween(icon, {.time = time, .delay = delay, .x = to.x, .y = to.y, .xScale = scale, .yScale = scale,
-                                          .easing = Easing::InSine, .onComplete = std::move(onComplete)});
+        engine.plainTimers().tween(icon, {.time = time,
+                                          .delay = delay,
+                                          .x = to.x,
+                                          .y = to.y,
+                                          .xScale = scale,
+                                          .yScale = scale,
+                                          .easing = Easing::InSine,
+                                          .onComplete = std::move(onComplete)});
         delay += time;
     };
     move(120, low, 1.2);

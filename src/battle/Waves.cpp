@@ -41,7 +41,8 @@ void Waves::initMapMonster(catalog::WaveScript script, Spawn addEnemy, Spawn add
     for (const WaveTrigger& timed : script_.specialEvent) {
         if (timed.kind == TriggerKind::GameTime) {
             battle_.timers().after(battle_, timed.seconds * 1000, [this, &timed] {
-                setSpecialEvents(TriggerKind::GameTime, [&](const WaveTrigger& trigger) { return trigger.name == timed.name; });
+                setSpecialEvents(TriggerKind::GameTime,
+                                 [&](const WaveTrigger& trigger) { return trigger.name == timed.name; });
             });
         }
     }
@@ -71,7 +72,9 @@ void Waves::reportHp(const Role& role) {
         return;
     }
     const auto isLow = [&](const WaveTrigger& trigger) { return role.hpShare() <= trigger.share; };
-    const auto isNamedAndLow = [&](const WaveTrigger& trigger) { return trigger.number == role.seid && isLow(trigger); };
+    const auto isNamedAndLow = [&](const WaveTrigger& trigger) {
+        return trigger.number == role.seid && isLow(trigger);
+    };
     if (role.isBoss()) {
         setSpecialEvents(TriggerKind::BossHp, isNamedAndLow);
     } else if (role.isTower) {
@@ -129,7 +132,8 @@ void Waves::spawnDue(Run& run) {
         run.ticker.cancel();
         return;
     }
-    while (run.spawned < wave.list.size() && catalog::spawnTime(wave.list[run.spawned].distance, wave.speed) <= run.elapsedMs) {
+    while (run.spawned < wave.list.size() &&
+           catalog::spawnTime(wave.list[run.spawned].distance, wave.speed) <= run.elapsedMs) {
         (run.isSoldier ? addSoldier_ : addEnemy_)(wave.list[run.spawned++]);
     }
 }

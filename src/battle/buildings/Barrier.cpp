@@ -29,19 +29,23 @@ constexpr std::array<PiecePlace, 3> piecePlaces{{
 } // namespace
 
 Barrier::Barrier(Engine&, Battle& battle, const Design& design, double barrierX)
-    : Role(battle, {"barrier", design.side == catalog::Side::Player ? catalog::UnitKind::Soldier : catalog::UnitKind::Monster,
-                    baseHp + (design.level - 1) * hpPerLevel, barOffset}) {
+    : Role(battle,
+           {"barrier", design.side == catalog::Side::Player ? catalog::UnitKind::Soldier : catalog::UnitKind::Monster,
+            baseHp + (design.level - 1) * hpPerLevel, barOffset}) {
     setPosition({barrierX, catalog::towerLine});
     battle.addBody(*this, isPlayerSide() ? "barrierS" : "barrierEnemyS");
-    attackObj_ = AttackObject::createArea(battle, position(), isPlayerSide() ? "barrierA" : "barrierEnemyA",
-                                          Strike::repelling(opposite(side()), design.level * powerPerLevel), std::nullopt);
+    attackObj_ =
+        AttackObject::createArea(battle, position(), isPlayerSide() ? "barrierA" : "barrierEnemyA",
+                                 Strike::repelling(opposite(side()), design.level * powerPerLevel), std::nullopt);
     const ui::SkeletonSource source{.file = "spine/towers/" + design.skeleton, .scale = pieceScale};
     for (size_t index = 0; index < pieces_.size(); ++index) {
-        pieces_[index] = &battle.createSkeleton(battle.layer(piecePlaces[index].layer), source, {x, piecePlaces[index].y});
+        pieces_[index] =
+            &battle.createSkeleton(battle.layer(piecePlaces[index].layer), source, {x, piecePlaces[index].y});
         pieces_[index]->xScale = facing();
     }
     pieces_.front()->onComplete = [this](int track, int) { onPieceComplete(track); };
-    bloodbar = addAt<BloodBar>(barOffset, BarStyle{"towerbloodbarbg", isPlayerSide() ? "towerbloodbar" : "towerbloodbar_Red"}, hp);
+    bloodbar = addAt<BloodBar>(barOffset,
+                               BarStyle{"towerbloodbarbg", isPlayerSide() ? "towerbloodbar" : "towerbloodbar_Red"}, hp);
     playAction(Action::Stand);
 }
 

@@ -13,7 +13,8 @@ constexpr double fallShake = 8;
 
 } // namespace
 
-Castle::Castle(Engine&, Battle& battle, const catalog::CastleRecord& record, double castleX) : Home(battle, record, castleX) {
+Castle::Castle(Engine&, Battle& battle, const catalog::CastleRecord& record, double castleX)
+    : Home(battle, record, castleX) {
     const catalog::CastleParts& parts = *record.parts;
     Group& behind = battle.layer(Layer::Building);
     addPart(behind, parts.innerCity, "innerCity");

@@ -17,7 +17,9 @@ Home::Home(Battle& battle, const catalog::CastleRecord& record, double homeX)
     setPosition({homeX, catalog::towerLine});
     battle.addBody(*this, record.physics.role);
     if (!isPlayerSide()) {
-        bloodbar = battle.layer(Layer::Front).addAt<BloodBar>(position() + bloodBarOffset, BarStyle{"baseEnemybloodbarBg", "baseEnemybloodbar"}, hp);
+        bloodbar =
+            battle.layer(Layer::Front)
+                .addAt<BloodBar>(position() + bloodBarOffset, BarStyle{"baseEnemybloodbarBg", "baseEnemybloodbar"}, hp);
         return;
     }
     Group& panel = battle.view().castlePanel();

@@ -24,11 +24,13 @@ constexpr double smokeMs = 500;
 } // namespace
 
 Ship::Ship(Engine&, Battle& battle, const catalog::CastleRecord& record, double shipX)
-    : Home(battle, record, shipX), attacksensor_(AttackSensor::create(battle, position(), sensorHalfSize, opposite(side()))) {
+    : Home(battle, record, shipX),
+      attacksensor_(AttackSensor::create(battle, position(), sensorHalfSize, opposite(side()))) {
     for (size_t index = 0; index < halves_.size(); ++index) {
         const bool isFrontHalf = index == 0;
         Group& layer = battle.layer(isFrontHalf ? Layer::Front : Layer::Building);
-        ui::SkeletonObject& half = battle.createSkeleton(layer, ui::SkeletonSource{record.hull.at(index), shipAtlas}, position());
+        ui::SkeletonObject& half =
+            battle.createSkeleton(layer, ui::SkeletonSource{record.hull.at(index), shipAtlas}, position());
         half.xScale = facing();
         half.onEvent = [this, isFrontHalf](int, const SkeletonEvent& event) { onCannonEvent(isFrontHalf, event); };
         half.onComplete = [&half](int track, int) {
@@ -100,8 +102,11 @@ void Ship::fire(const Cannon& cannon, double targetX) {
         field.createEffect(lane, source, "attack_end", ball.position());
         ball.remove();
     };
-    ball.arm({.power = info.power, .attackStyle = catalog::AttackStyle::Siege, .otherIdTable = {opposite(side())},
-              .notIgnoreBuilding = true, .attackEffect = [burst](Role&) { burst(); }});
+    ball.arm({.power = info.power,
+              .attackStyle = catalog::AttackStyle::Siege,
+              .otherIdTable = {opposite(side())},
+              .notIgnoreBuilding = true,
+              .attackEffect = [burst](Role&) { burst(); }});
     ball.fallTo(cannon.lane, burst);
     leaveSmoke(ball);
     field.timers().every(ball, smokeIntervalMs, [this, &ball] { leaveSmoke(ball); });
@@ -109,8 +114,12 @@ void Ship::fire(const Cannon& cannon, double targetX) {
 
 void Ship::leaveSmoke(AttackObject& ball) const {
     Image& puff = ball.parent()->addAt<Image>(ball.position(), engine().resources().atlas(shipAtlas), "fx_bullet");
-    battle().timers().tween(puff, {.time = smokeMs, .xScale = 2, .yScale = 2, .rotation = battle().random().between(30, 70),
-                                   .alpha = 0, .onComplete = [&puff] { puff.remove(); }});
+    battle().timers().tween(puff, {.time = smokeMs,
+                                   .xScale = 2,
+                                   .yScale = 2,
+                                   .rotation = battle().random().between(30, 70),
+                                   .alpha = 0,
+                                   .onComplete = [&puff] { puff.remove(); }});
 }
 
 } // namespace torvane::battle

@@ -14,7 +14,8 @@ constexpr int arrowLane = 4;
 
 } // namespace
 
-Shooter::Shooter(Engine& engine, Role& building, const catalog::ShooterRecord& record, Vec2 offset, std::string bulletJson)
+Shooter::Shooter(Engine& engine, Role& building, const catalog::ShooterRecord& record, Vec2 offset,
+                 std::string bulletJson)
     : Group(engine),
       image(building.battle().createSkeleton(*this, record)),
       building_(building),
@@ -23,7 +24,8 @@ Shooter::Shooter(Engine& engine, Role& building, const catalog::ShooterRecord& r
       bulletJson_(std::move(bulletJson)) {
     Battle& battle = building.battle();
     const int attackRange = battle.random().between(record.attackRange.low, record.attackRange.high);
-    attacksensor_ = AttackSensor::create(battle, building.position(), {attackRange, sensorHalfHeight}, opposite(building.side()));
+    attacksensor_ =
+        AttackSensor::create(battle, building.position(), {attackRange, sensorHalfHeight}, opposite(building.side()));
     image.setAnimation(0, "stand", true);
     image.onComplete = [this](int track, int) {
         if (track == 0 && image.currentAnimation(0).starts_with("attack")) {
@@ -31,7 +33,8 @@ Shooter::Shooter(Engine& engine, Role& building, const catalog::ShooterRecord& r
         }
     };
     image.onEvent = [this](int track, const SkeletonEvent& event) {
-        if (track == 0 && event.name == "attackStart" && attacksensor_ && info_.attackType == catalog::AttackType::StraightShoot) {
+        if (track == 0 && event.name == "attackStart" && attacksensor_ &&
+            info_.attackType == catalog::AttackType::StraightShoot) {
             attackType2();
         }
     };
@@ -57,7 +60,8 @@ void Shooter::attackType2() {
         return;
     }
     Battle& battle = building_.battle();
-    const Vec2 muzzle = building_.position() + offset_ + toVec2(roll_.isCritical() ? info_.bulletOffset2 : info_.bulletOffset);
+    const Vec2 muzzle =
+        building_.position() + offset_ + toVec2(roll_.isCritical() ? info_.bulletOffset2 : info_.bulletOffset);
     const Vec2 way = target->pointAhead(0, -attackMethods::aimHeight) - muzzle;
     Strike strike = Strike::of(info_, info_.power, roll_);
     AttackObject& arrow = AttackObject::create(battle, battle.lane(arrowLane), muzzle);

@@ -23,7 +23,9 @@ constexpr Box aboveGround{-400, -800, 400, 10};
 } // namespace
 
 Tower::Tower(Engine&, Battle& battle, const catalog::TowerRecord& record, double towerX)
-    : Role(battle, {record.name, record.id, record.hp, toVec2(record.bloodBarOffset)}), info_(record), structure_(add()) {
+    : Role(battle, {record.name, record.id, record.hp, toVec2(record.bloodBarOffset)}),
+      info_(record),
+      structure_(add()) {
     isTower = true;
     setPosition({towerX, catalog::towerLine});
     const catalog::TowerParts& parts = record.parts;
@@ -36,7 +38,8 @@ Tower::Tower(Engine&, Battle& battle, const catalog::TowerRecord& record, double
     }
     top_ = &battle.createSkeleton(structure_, parts.top, storeys[shooters_.size()]);
     bottom_ = &battle.createSkeleton(structure_, parts.bottom);
-    bloodbar = addAt<BloodBar>(bloodBarOffset, BarStyle{"towerbloodbarbg", isPlayerSide() ? "towerbloodbar" : "towerbloodbar_Red"}, hp);
+    bloodbar = addAt<BloodBar>(bloodBarOffset,
+                               BarStyle{"towerbloodbarbg", isPlayerSide() ? "towerbloodbar" : "towerbloodbar_Red"}, hp);
 }
 
 void Tower::onHurt(const Hit&) {
@@ -79,7 +82,8 @@ void Tower::collapse() {
     Group& ruin = field.layer(Layer::Building).addAt(position());
     ruin.name = "ruin";
     ruin.add<Image>(engine().resources().atlas(info_.parts.bottom.imageInfo), "break");
-    field.createEffect(ruin, {"spine/effects/fx_tz_die.json", "spine/towers/towerEnemy"}, "fx_tz_die", {}, {.loop = true, .loops = dustLoops});
+    field.createEffect(ruin, {"spine/effects/fx_tz_die.json", "spine/towers/towerEnemy"}, "fx_tz_die", {},
+                       {.loop = true, .loops = dustLoops});
     field.playSound("building_destroy");
     field.screenShake(collapseShake);
 

@@ -43,8 +43,12 @@ catalog::UnitRecord withUnlockedAura(const catalog::HeroRecord& record) {
 
 } // namespace
 
-Hero::Hero(Engine& engine, Battle& battle, const catalog::HeroRecord& record, double startX, Bounds bounds, SkillActions skills)
-    : Unit(engine, battle, withUnlockedAura(record), startX, bounds), isNPC(isBoss()), record_(record), skills_(skills) {
+Hero::Hero(Engine& engine, Battle& battle, const catalog::HeroRecord& record, double startX, Bounds bounds,
+           SkillActions skills)
+    : Unit(engine, battle, withUnlockedAura(record), startX, bounds),
+      isNPC(isBoss()),
+      record_(record),
+      skills_(skills) {
     wield(image);
     battle.outfits().dress(image, fmt::format("{}.{}", name, weaponLetter()));
     Hero::playAction(Stand);
@@ -264,7 +268,8 @@ void Hero::wield(ui::SkeletonObject& skeleton) const {
 
 std::function<void(Role&)> Hero::hitLook(const std::string& file, std::string animation, int loops) const {
     return [source = effectSource(file), animation = std::move(animation), loops, mirror = -facing()](Role& struck) {
-        struck.battle().createEffect(struck, source, animation, {}, {.loop = loops > 1, .loops = loops}).xScale = mirror;
+        struck.battle().createEffect(struck, source, animation, {}, {.loop = loops > 1, .loops = loops}).xScale =
+            mirror;
     };
 }
 

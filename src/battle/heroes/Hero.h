@@ -51,7 +51,8 @@ protected:
     /// The action of each skill button.
     using SkillActions = std::array<Action, skillCount>;
 
-    Hero(Engine& engine, Battle& battle, const catalog::HeroRecord& record, double x, Bounds bounds, SkillActions skills);
+    Hero(Engine& engine, Battle& battle, const catalog::HeroRecord& record, double x, Bounds bounds,
+         SkillActions skills);
 
     /// The hit of the combo. `strike` has the third hit's extra power.
     virtual void comboHit(Strike strike, const std::string& hitEffect);

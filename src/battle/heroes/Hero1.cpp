@@ -74,13 +74,15 @@ void Hero1::beginRage() {
     image.setAnimation(rageTrack, "skill3_loop", true);
     heal();
     rage_.cancel();
-    rage_ = battle().timers().every(*this, rageHealMs, heal, rageHeals, [this] { image.setAnimation(rageTrack, "skill3_end", false); });
+    rage_ = battle().timers().every(*this, rageHealMs, heal, rageHeals,
+                                    [this] { image.setAnimation(rageTrack, "skill3_end", false); });
 }
 
 void Hero1::stunBlast() {
     Strike strike = skillStrike(3, blastTargets);
     strike.roll.impact = {Impact::State::Stun, blastStunSeconds};
-    stunBlast_ = AttackObject::createArea(battle(), pointAhead(0, -50), shapeOf("skill2"), std::move(strike), std::nullopt);
+    stunBlast_ =
+        AttackObject::createArea(battle(), pointAhead(0, -50), shapeOf("skill2"), std::move(strike), std::nullopt);
 }
 
 void Hero1::executeBlow(Unit& victim, const SkeletonEvent& event) {

@@ -56,7 +56,8 @@ void Hero2::piercingArrow() {
 
 void Hero2::stunStorm() {
     Battle& field = battle();
-    ui::SkeletonObject& storm = field.createEffect(field.lane(lineNum), effectSource(effects), "skill2_start", position());
+    ui::SkeletonObject& storm =
+        field.createEffect(field.lane(lineNum), effectSource(effects), "skill2_start", position());
     storm.xScale = facing();
     storm.onComplete = [&field, &storm, hero = Handle(this)](int, int loops) {
         if (storm.currentAnimation(0) == "skill2_start") {
@@ -81,7 +82,8 @@ void Hero2::stormBlast(Vec2 centre) {
     strike.isMagic = false;
     strike.roll.impact = {Impact::State::Stun, stormStunSeconds};
     strike.attackEffect = [source = effectSource(effects), mirror = -facing()](Role& struck) {
-        ui::SkeletonObject& eddy = struck.battle().createEffect(struck, source, "skill2hit_loop", {0, 8}, {.loop = true, .loops = 3});
+        ui::SkeletonObject& eddy =
+            struck.battle().createEffect(struck, source, "skill2hit_loop", {0, 8}, {.loop = true, .loops = 3});
         eddy.xScale = mirror;
         eddy.toBack();
     };
@@ -90,7 +92,8 @@ void Hero2::stormBlast(Vec2 centre) {
 
 void Hero2::arrowRain() {
     shootRainArrow();
-    battle().timers().every(*this, rainIntervalMs, [this] { shootRainArrow(); }, rainArrows - 1);
+    battle().timers().every(
+        *this, rainIntervalMs, [this] { shootRainArrow(); }, rainArrows - 1);
 }
 
 void Hero2::shootRainArrow() {

@@ -49,7 +49,8 @@ void Hero3::mendingPulse() {
     pulse.healIdTable = {side()};
     pulse.attackEffect = [source = effectSource(effects), own = side()](Role& touched) {
         Battle& field = touched.battle();
-        field.createEffect(field.lane(touched.lineNum), source, touched.side() == own ? "skill1_w" : "skill1_d", touched.position());
+        field.createEffect(field.lane(touched.lineNum), source, touched.side() == own ? "skill1_w" : "skill1_d",
+                           touched.position());
     };
     AttackObject::createArea(battle(), position(), shapeOf("skill1"), std::move(pulse));
 }

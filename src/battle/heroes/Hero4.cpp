@@ -33,7 +33,8 @@ Hero4::Hero4(Engine& engine, Battle& battle, const catalog::HeroRecord& record, 
 void Hero4::comboHit(Strike strike, const std::string&) {
     using namespace attackMethods;
     aimAgain(*this);
-    attackType5(*this, AnimatedProjectile(*this, info.bulletImage, "attack", muzzleOf(*this)).object, std::move(strike));
+    attackType5(*this, AnimatedProjectile(*this, info.bulletImage, "attack", muzzleOf(*this)).object,
+                std::move(strike));
 }
 
 void Hero4::castSkill(int button) {
@@ -41,11 +42,15 @@ void Hero4::castSkill(int button) {
     (this->*skills.at(button - 1))();
 }
 
-AttackObject& Hero4::spell(std::string_view animation, Vec2 spot, int lane, std::function<void(AttackObject&)> onEvent) {
+AttackObject& Hero4::spell(std::string_view animation, Vec2 spot, int lane,
+                           std::function<void(AttackObject&)> onEvent) {
     AttackObject& object = AttackObject::create(battle(), battle().lane(lane), spot);
-    ui::SkeletonObject& picture = battle().createEffect(object, effectSource(info.bulletImage), animation, {}, {.onDone = [&object] { object.remove(); }});
+    ui::SkeletonObject& picture = battle().createEffect(object, effectSource(info.bulletImage), animation, {},
+                                                        {.onDone = [&object] { object.remove(); }});
     picture.xScale = -facing();
-    picture.onEvent = [&object, onEvent = std::move(onEvent)](int, const SkeletonEvent&) { callIfSet(onEvent, object); };
+    picture.onEvent = [&object, onEvent = std::move(onEvent)](int, const SkeletonEvent&) {
+        callIfSet(onEvent, object);
+    };
     return object;
 }
 
@@ -70,7 +75,8 @@ void Hero4::bolt(double probeX) {
 
 void Hero4::strikeRain() {
     rainStrike();
-    battle().timers().every(*this, rainIntervalMs, [this] { rainStrike(); }, rainStrikes - 1);
+    battle().timers().every(
+        *this, rainIntervalMs, [this] { rainStrike(); }, rainStrikes - 1);
 }
 
 void Hero4::rainStrike() {
@@ -91,7 +97,8 @@ void Hero4::rainStrike() {
 void Hero4::pulseZone() {
     Battle& field = battle();
     const Vec2 centre = pointAhead(zoneDistance);
-    ui::SkeletonObject& zone = field.createEffect(field.layer(Layer::Halo), effectSource(info.bulletImage), "skill3_loop", centre, {.loop = true});
+    ui::SkeletonObject& zone = field.createEffect(field.layer(Layer::Halo), effectSource(info.bulletImage),
+                                                  "skill3_loop", centre, {.loop = true});
     zone.xScale = -facing();
     const auto pulse = [this, centre] {
         if (!isDead()) {
@@ -101,7 +108,8 @@ void Hero4::pulseZone() {
         }
     };
     field.timers().every(*this, zonePulseMs, pulse, zonePulses);
-    field.timers().after(zone, zonePulses * zonePulseMs + AttackObject::blowMs, [&zone] { finishEffect(zone, "skill3_end"); });
+    field.timers().after(zone, zonePulses * zonePulseMs + AttackObject::blowMs,
+                         [&zone] { finishEffect(zone, "skill3_end"); });
 }
 
 } // namespace torvane::battle

@@ -20,7 +20,8 @@ private:
     void pulseZone();
 
     /// A harmless object that shows one animation, turned against the hero, and goes with it.
-    AttackObject& spell(std::string_view animation, Vec2 spot, int lane, std::function<void(AttackObject&)> onEvent = {});
+    AttackObject& spell(std::string_view animation, Vec2 spot, int lane,
+                        std::function<void(AttackObject&)> onEvent = {});
 };
 
 } // namespace torvane::battle

@@ -179,7 +179,8 @@ bool checkGuardArea(const Unit& unit) {
     const bool isMelee = type == catalog::AttackType::CloseCombat || type == catalog::AttackType::Defender;
     const auto isInArea = [&](const Unit* enemy) {
         const double depth = distancePastBound(unit) + unit.distanceAhead(enemy->x);
-        return depth > boundSlack && depth <= (isMelee ? meleeGuardDepth : rangedGuardDepth) && enemy->hp > 0 && !enemy->isSneaking();
+        return depth > boundSlack && depth <= (isMelee ? meleeGuardDepth : rangedGuardDepth) && enemy->hp > 0 &&
+               !enemy->isSneaking();
     };
     return unit.isOnGuard && std::ranges::any_of(unit.battle().unitsOf(opposite(unit.side())), isInArea);
 }

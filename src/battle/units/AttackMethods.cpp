@@ -34,7 +34,8 @@ void aimAtFirst(Unit& unit) {
 }
 
 /// Makes a flying projectile explode on contact, and returns the explosion for the end of its flight.
-std::function<void()> primeBoom(Unit& unit, const AnimatedProjectile& shot, const std::string& hitEffect, std::function<void()> onBlast = {}) {
+std::function<void()> primeBoom(Unit& unit, const AnimatedProjectile& shot, const std::string& hitEffect,
+                                std::function<void()> onBlast = {}) {
     Strike blast = unit.strike();
     blast.maxTargetNum = everyTarget;
     blast.attackEffectType = hitEffect;
@@ -52,17 +53,20 @@ std::function<void()> primeBoom(Unit& unit, const AnimatedProjectile& shot, cons
 /// An arrow in an arc.
 void attackType3(Unit& unit) {
     AttackObject& arrow = imageProjectile(unit, unit.info.bulletImage, muzzleOf(unit), unit.lineNum);
-    const double angle = launchAngle(unit.battle(), unit.x - unit.attackObjTarget.x, unit.info.bulletSpeed, arrowGravity);
-    arrow.launch(unit.info.physics.attack, throwVelocity(unit.forward(), unit.info.bulletSpeed, angle), {.gravityScale = arrowGravity});
+    const double angle =
+        launchAngle(unit.battle(), unit.x - unit.attackObjTarget.x, unit.info.bulletSpeed, arrowGravity);
+    arrow.launch(unit.info.physics.attack, throwVelocity(unit.forward(), unit.info.bulletSpeed, angle),
+                 {.gravityScale = arrowGravity});
     arrow.arm(unit.strike());
     arrow.fallTo(unit.lineNum, [&arrow] { arrow.remove(); });
 }
 
 void shootStraight(Unit& unit) {
     const catalog::UnitRecord& info = unit.info;
-    AttackObject& shot = info.bulletImage.empty()
-                             ? AnimatedProjectile(unit, info.bulletJson, unit.image.currentAnimation(0), muzzleOf(unit)).object
-                             : imageProjectile(unit, info.bulletImage, muzzleOf(unit), unit.lineNum);
+    AttackObject& shot =
+        info.bulletImage.empty()
+            ? AnimatedProjectile(unit, info.bulletJson, unit.image.currentAnimation(0), muzzleOf(unit)).object
+            : imageProjectile(unit, info.bulletImage, muzzleOf(unit), unit.lineNum);
     shot.isBoomerang = unit.name == "soldier9";
     attackType5(unit, shot, unit.strike());
 }
@@ -139,7 +143,8 @@ void aimAgain(Unit& unit) {
 
 void attackType1(Unit& unit, Strike strike, const std::string& hitEffect) {
     strike.attackEffectType = hitEffect;
-    AttackObject::createArea(unit.battle(), unit.position(), unit.info.physics.attack, std::move(strike), unit.info.attackTimer);
+    AttackObject::createArea(unit.battle(), unit.position(), unit.info.physics.attack, std::move(strike),
+                             unit.info.attackTimer);
 }
 
 void attackType5(Unit& unit, AttackObject& shot, Strike strike) {
@@ -158,8 +163,8 @@ void attackType6(Unit& unit) {
     ball.launch(info.physics.attack, throwVelocity(unit.forward(), info.bulletSpeed, thrownMonsterAngle),
                 {.gravityScale = thrownMonsterGravity, .isFixedRotation = false});
     ball.spin(thrownMonsterTorque * spinPerTorque);
-    ball.fallTo(unit.lineNum, [&ball, landing = unit.effectSource(info.bulletEffectJson), monster = info.createMonsterName,
-                               bounds = Bounds{unit.leftBound, unit.rightBound}] {
+    ball.fallTo(unit.lineNum, [&ball, landing = unit.effectSource(info.bulletEffectJson),
+                               monster = info.createMonsterName, bounds = Bounds{unit.leftBound, unit.rightBound}] {
         Battle& battle = ball.battle();
         createEnemy(battle, monster, ball.x, bounds);
         battle.createEffect(*ball.parent(), landing, "fx_bomb", ball.position());
@@ -184,8 +189,10 @@ void attackType9(Unit& unit, const std::string& hitEffect, const ShellOptions& o
     const AnimatedProjectile shell(unit, info.bulletJson, unit.image.currentAnimation(0), muzzleOf(unit));
     shell.object.setScale(options.pictureScale);
     const double distance = unit.x - unit.attackObjTarget.x + options.rangeOffset;
-    const double angle = launchAngle(unit.battle(), distance, info.bulletSpeed, options.gravityScale) + options.extraAngle;
-    shell.object.launch(info.physics.attack, throwVelocity(unit.forward(), info.bulletSpeed, angle), {.gravityScale = options.gravityScale});
+    const double angle =
+        launchAngle(unit.battle(), distance, info.bulletSpeed, options.gravityScale) + options.extraAngle;
+    shell.object.launch(info.physics.attack, throwVelocity(unit.forward(), info.bulletSpeed, angle),
+                        {.gravityScale = options.gravityScale});
     shell.object.fallTo(unit.lineNum, primeBoom(unit, shell, hitEffect, options.onBlast));
 }
 
@@ -196,12 +203,14 @@ void attackType11(Unit& unit) {
     }
     Battle& battle = unit.battle();
     const ui::SkeletonSource source = unit.effectSource("spine/monsters/monster30_bullet.json");
-    ui::SkeletonObject& haunt = battle.createEffect(battle.layer(Layer::Halo), source, "attack", target->position(), {.loop = true});
+    ui::SkeletonObject& haunt =
+        battle.createEffect(battle.layer(Layer::Halo), source, "attack", target->position(), {.loop = true});
     haunt.xScale = unit.facing();
 
     Strike strike = Strike::of(unit.info, unit.info.power, {});
     strike.attackEffect = [&battle, source, facing = unit.facing()](Role& struck) {
-        battle.createEffect(battle.lane(struck.lineNum), source, "attack_hit", struck.pointAhead(0, -aimHeight)).xScale = -facing;
+        battle.createEffect(battle.lane(struck.lineNum), source, "attack_hit", struck.pointAhead(0, -aimHeight))
+            .xScale = -facing;
     };
     haunt.onComplete = [&battle, &haunt, strike, dice = unit.dice(), caster = Handle(unit)](int, int loops) mutable {
         strike.roll = dice.roll(battle.random());

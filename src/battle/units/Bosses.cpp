@@ -27,7 +27,8 @@ void SkilledBoss::act() {
     }
     const bool hasTarget = ai::checkTargets(*this);
     const bool isPastBound = ai::distancePastBound(*this) > 0;
-    if (hasTarget && attackWhenReady(cooldownFactor(), attackTime_ % skillPeriod == 0 ? Action::Skill : Action::Attack)) {
+    if (hasTarget &&
+        attackWhenReady(cooldownFactor(), attackTime_ % skillPeriod == 0 ? Action::Skill : Action::Attack)) {
         ++attackTime_;
     } else if (const Action next = hasTarget || isPastBound ? Action::Stand : Action::Run; !isIn(next)) {
         playAction(next);
@@ -73,16 +74,19 @@ void Boss1::castPillar() {
     Battle& field = battle();
     const Vec2 spot = pointAhead(field.random().between(100, 500));
     const ui::SkeletonSource effects = effectSource(boss1Effects);
-    ui::SkeletonObject& pillar = field.createEffect(field.lane(field.random().between(1, 4)), effects, "skill_loop", spot, {.loop = true});
+    ui::SkeletonObject& pillar =
+        field.createEffect(field.lane(field.random().between(1, 4)), effects, "skill_loop", spot, {.loop = true});
     pillar.xScale = facing();
 
     // The pillar owns the timers, so it goes on striking when the boss is dead.
-    const auto strikeOnce = [&field, spot, strike = skillStrike(pillarPowerDivisor, effects, "skill_hit"), chances = dice()]() mutable {
+    const auto strikeOnce = [&field, spot, strike = skillStrike(pillarPowerDivisor, effects, "skill_hit"),
+                             chances = dice()]() mutable {
         strike.roll = chances.roll(field.random());
         AttackObject::createArea(field, spot, "b1skill", strike);
     };
     field.timers().every(pillar, pillarStrikeMs, strikeOnce, pillarStrikes);
-    field.timers().after(pillar, pillarStrikes * pillarStrikeMs + AttackObject::blowMs, [&pillar] { finishEffect(pillar, "skill_end"); });
+    field.timers().after(pillar, pillarStrikes * pillarStrikeMs + AttackObject::blowMs,
+                         [&pillar] { finishEffect(pillar, "skill_end"); });
 }
 
 void Boss2::act() {

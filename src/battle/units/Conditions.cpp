@@ -49,7 +49,8 @@ void Conditions::slowDown(Slow slow) {
     slowTimer_.cancel();
     slowTimer_ = battle.timers().after(unit_, slow.seconds * 1000, [this] { cancelSlow(); });
     slowEffect_.remove();
-    slowEffect_ = battle.createEffect(unit_, commonEffect("fx_slow", unit_.info.effectScale), "fx_slow", {}, {.loop = true});
+    slowEffect_ =
+        battle.createEffect(unit_, commonEffect("fx_slow", unit_.info.effectScale), "fx_slow", {}, {.loop = true});
     slowFactor_ = slow.factor;
     updatePace();
 }

@@ -19,7 +19,8 @@ constexpr double moveMs = 500;
 ExecutePrompt::ExecutePrompt(Engine& engine, Battle& battle, std::function<void()> execute)
     : Group(engine),
       mainPoint(battle.createEffect(*this, {"spine/effects/executeBtn.json"},
-                                    battle.ui().language.get() == ui::english ? "loop_en" : "loop_cn", {}, {.loop = true})) {
+                                    battle.ui().language.get() == ui::english ? "loop_en" : "loop_cn", {},
+                                    {.loop = true})) {
     name = "executeGuidance";
     y = promptY;
     mainPoint.name = "mainPoint";
@@ -39,7 +40,8 @@ ExecutePrompt::ExecutePrompt(Engine& engine, Battle& battle, std::function<void(
 }
 
 void ExecutePrompt::bob(Node& arrow, double toY, double thenY) {
-    engine().plainTimers().tween(arrow, {.time = moveMs, .y = toY, .onComplete = [=, this, &arrow] { bob(arrow, thenY, toY); }});
+    engine().plainTimers().tween(
+        arrow, {.time = moveMs, .y = toY, .onComplete = [=, this, &arrow] { bob(arrow, thenY, toY); }});
 }
 
 } // namespace torvane::battle

@@ -12,10 +12,12 @@ constexpr double areaHeight = 200;
 
 } // namespace
 
-Halo::Halo(Engine& engine, Battle& battle, const catalog::Halo& record, Vec2 position) : Group(engine), haloParam_(record.haloParam) {
+Halo::Halo(Engine& engine, Battle& battle, const catalog::Halo& record, Vec2 position)
+    : Group(engine), haloParam_(record.haloParam) {
     setPosition(position);
     const double width = 2 * record.haloRange;
-    battle.createEffect(*this, {record.json, record.imageInfo}, "guanghuan", {}, {.loop = true}).setScale(width / ringArtWidth);
+    battle.createEffect(*this, {record.json, record.imageInfo}, "guanghuan", {}, {.loop = true})
+        .setScale(width / ringArtWidth);
 
     Body& area = battle.world().addBody(*this, Fixture::box(Box::around({}, {width, areaHeight}), filter::aura));
     area.onContact = [this, affected = record.otherIdTable](ContactPhase phase, Node& other) {

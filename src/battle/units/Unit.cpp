@@ -68,10 +68,12 @@ Unit::Unit(Engine&, Battle& battle, const catalog::UnitRecord& record, double st
 
 void Unit::addBloodBar() {
     if (isHero() || isBoss()) {
-        bloodbar = addAt<BloodBar>(bloodBarOffset, BarStyle{"heroBloodBarBg", isHero() ? "heroBloodBar" : "heroBloodBar_Red"}, hp);
+        bloodbar = addAt<BloodBar>(bloodBarOffset,
+                                   BarStyle{"heroBloodBarBg", isHero() ? "heroBloodBar" : "heroBloodBar_Red"}, hp);
         return;
     }
-    bloodbar = addAt<BloodBar>(bloodBarOffset, BarStyle{"bloodbarBg", isPlayerSide() ? "bloodbar" : "bloodbar_Red"}, hp);
+    bloodbar =
+        addAt<BloodBar>(bloodBarOffset, BarStyle{"bloodbarBg", isPlayerSide() ? "bloodbar" : "bloodbar_Red"}, hp);
     const std::string level = info.level > highestShownLevel ? "??" : std::to_string(std::max(1, info.level));
     const TextStyle style{.font = battle().ui().font(), .size = levelLabelSize, .color = Color::black()};
     bloodbar->addAt<Text>(levelLabelOffset, level, style).name = "levelNum";

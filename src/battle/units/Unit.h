@@ -24,8 +24,8 @@ struct Bounds {
 };
 
 /// A soldier, monster, boss or hero. Each frame a behaviour (AI.h) chooses its action; the action sets its velocity and
-/// animation; the animation's event makes the attack, and its end leads to the next action. As it stands this is a plain
-/// fighter or shooter: other kinds override what differs.
+/// animation; the animation's event makes the attack, and its end leads to the next action. As it stands this is a
+/// plain fighter or shooter: other kinds override what differs.
 class Unit : public Role {
 public:
     Unit(Engine& engine, Battle& battle, const catalog::UnitRecord& record, double x, Bounds bounds);

@@ -152,7 +152,8 @@ void Unit::die() {
 }
 
 void Unit::onAnimationComplete(std::string_view animation) {
-    const bool isMove = animation.starts_with("attack") || animation.starts_with("beated") || animation.starts_with("skill") || animation == "dush";
+    const bool isMove = animation.starts_with("attack") || animation.starts_with("beated") ||
+                        animation.starts_with("skill") || animation == "dush";
     if (isDead()) {
         battle().timers().after(*this, corpseMs, [this] { remove(); });
     } else if (isMove || (animation == "win" && !battle().isGameOver())) {

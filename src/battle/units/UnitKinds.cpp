@@ -21,7 +21,8 @@ constexpr double rammingFactor = 100;
 
 bool isSneakersPrey(const Role& role) {
     const RoleType type = role.roleType;
-    if (type == RoleType::GroundShooter || type == RoleType::Building || type == RoleType::Curer || type == RoleType::MonsterCreater) {
+    if (type == RoleType::GroundShooter || type == RoleType::Building || type == RoleType::Curer ||
+        type == RoleType::MonsterCreater) {
         return true;
     }
     // These fight from a distance although their records make them melee units.
@@ -89,8 +90,9 @@ void Curer::checkTargetsForCurer() {
     cureTarget_ = {};
     for (const Handle<Role>& candidate : friends) {
         const double distance = distanceAhead(candidate->x);
-        const bool isBetter = cureTarget_ ? isWounded(*candidate) && distance >= 0 && distance < distanceAhead(cureTarget_->x)
-                                          : isWounded(*candidate) || candidate.get() == front;
+        const bool isBetter = cureTarget_
+                                  ? isWounded(*candidate) && distance >= 0 && distance < distanceAhead(cureTarget_->x)
+                                  : isWounded(*candidate) || candidate.get() == front;
         if (isBetter) {
             cureTarget_ = candidate;
         }
@@ -164,7 +166,8 @@ void Berserker::attackStart(const std::string& hitEffect) {
 
 Juggernaut::Juggernaut(Engine& engine, Battle& battle, const catalog::UnitRecord& record, double startX, Bounds bounds)
     : Unit(engine, battle, record, startX, bounds),
-      specialAttackObj_(AttackObject::createArea(battle, position(), "m28as", Strike::repelling(opposite(side()), attackPower()), std::nullopt)) {
+      specialAttackObj_(AttackObject::createArea(battle, position(), "m28as",
+                                                 Strike::repelling(opposite(side()), attackPower()), std::nullopt)) {
     attacksensor->accepts = [](const Role& role) { return role.isBase || role.isTower; };
 }
 
