@@ -123,7 +123,7 @@ Row posesOf(const Model& model, const SkeletonData::Animation& animation) {
     for (int index = 0; index < posesPerRow; ++index) {
         const double seconds = interval * (index + 0.5);
         const auto event = std::ranges::find_if(animation.events, [&](const SkeletonEvent& candidate) {
-            return std::abs(candidate.time - seconds) <= interval / 2;
+            return static_cast<int>(candidate.time / interval) == index;
         });
         const bool isEvent = event != animation.events.end();
         const double shown = isEvent ? event->time : seconds;

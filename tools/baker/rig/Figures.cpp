@@ -15,8 +15,8 @@ std::string transformOf(const Placement& placement) {
 
 Element useAttachment(const RigFile& file, const Rig& rig, const Attachment& attachment) {
     Element use = file.usePart(attachment.part, rig.costume.size);
-    for (const std::string& tag : attachment.tags) {
-        use.set(tag, "1");
+    for (const auto& [tag, value] : attachment.tags) {
+        use.set(tag, value);
     }
     return use;
 }

@@ -40,8 +40,8 @@ Placement Rig::localPlacement(const Slot& slot) const {
 
 Costume Rig::costumeOf(const Attachment& attachment) const {
     Costume result = costume;
-    for (const std::string& tag : attachment.tags) {
-        result.palette[tag] = "1";
+    for (const auto& [tag, value] : attachment.tags) {
+        result.palette[tag] = value;
     }
     return result;
 }

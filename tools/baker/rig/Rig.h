@@ -40,7 +40,8 @@ struct Costume {
 struct Attachment {
     std::string name;
     std::string part;
-    std::set<std::string> tags;
+    /// Variables that differ from the costume.
+    std::map<std::string, std::string> tags;
 };
 
 struct Slot {
@@ -97,6 +98,8 @@ struct Rig {
     std::vector<Bone> bones = {{.name = "root"}};
     std::vector<Slot> slots;
     std::map<std::string, Animation> animations;
+    /// Bones that move sideways with another wherever they have no such keys of their own, as a shadow does.
+    std::map<std::string, std::string> leaders;
 
     const Bone* findBone(std::string_view boneName) const;
     const Slot* findSlot(std::string_view slotName) const;

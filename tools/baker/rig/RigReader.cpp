@@ -14,13 +14,16 @@ namespace {
 
 constexpr int deepestTemplate = 16;
 
-/// "name", "name:part" or "name:part+tag+tag"; "name:" is blank.
+/// "name", "name:part" or "name:part+tag+variable:value"; "name:" is blank.
 Attachment parseAttachment(const std::string& text) {
     const size_t colon = text.find(':');
     const std::vector<std::string> pieces = split(colon == std::string::npos ? text : text.substr(colon + 1), '+');
-    return {.name = colon == std::string::npos ? pieces.front() : text.substr(0, colon),
-            .part = pieces.front(),
-            .tags = {pieces.begin() + 1, pieces.end()}};
+    Attachment attachment{colon == std::string::npos ? pieces.front() : text.substr(0, colon), pieces.front()};
+    for (const std::string& tag : std::span(pieces).subspan(1)) {
+        const std::vector<std::string> halves = split(tag, ':');
+        attachment.tags[halves.front()] = halves.size() > 1 ? halves.back() : "1";
+    }
+    return attachment;
 }
 
 Placement parsePlacement(const Statement& statement, Pair position) {
@@ -63,6 +66,7 @@ private:
     void bone(const Statement& statement);
     void joints(const Statement& statement);
     void pose(const Statement& statement);
+    void follow(const Statement& statement);
     void slot(const Statement& statement);
     void sprite(const Statement& statement);
     void order(const Statement& statement);
@@ -88,12 +92,13 @@ private:
 
 void RigReader::execute(const Statement& statement) {
     static const std::map<std::string, void (RigReader::*)(const Statement&)> verbs = {
-        {"atlas", &RigReader::atlas},   {"skeleton", &RigReader::figure}, {"figure", &RigReader::figure},
-        {"use", &RigReader::use},       {"frame", &RigReader::frame},     {"size", &RigReader::size},
-        {"mirror", &RigReader::mirror}, {"palette", &RigReader::palette}, {"dress", &RigReader::dress},
-        {"bone", &RigReader::bone},     {"joints", &RigReader::joints},   {"pose", &RigReader::pose},
-        {"slot", &RigReader::slot},     {"sprite", &RigReader::sprite},   {"order", &RigReader::order},
-        {"remove", &RigReader::remove}, {"lengths", &RigReader::lengths}, {"animation", &RigReader::animation}};
+        {"atlas", &RigReader::atlas},        {"skeleton", &RigReader::figure}, {"figure", &RigReader::figure},
+        {"follow", &RigReader::follow},      {"use", &RigReader::use},         {"frame", &RigReader::frame},
+        {"size", &RigReader::size},          {"mirror", &RigReader::mirror},   {"palette", &RigReader::palette},
+        {"dress", &RigReader::dress},        {"bone", &RigReader::bone},       {"joints", &RigReader::joints},
+        {"pose", &RigReader::pose},          {"slot", &RigReader::slot},       {"sprite", &RigReader::sprite},
+        {"order", &RigReader::order},        {"remove", &RigReader::remove},   {"lengths", &RigReader::lengths},
+        {"animation", &RigReader::animation}};
     static const std::map<std::string, void (Animator::*)(const Statement&)> animatorVerbs = {
         {"at", &Animator::pose},
         {"wave", &Animator::wave},
@@ -184,6 +189,12 @@ void RigReader::joints(const Statement& statement) {
 void RigReader::pose(const Statement& statement) {
     for (const auto& [name, degrees] : statement.settings()) {
         existingBone(statement, name).placement.rotation = statement.toNumber(degrees);
+    }
+}
+
+void RigReader::follow(const Statement& statement) {
+    for (const auto& [follower, leader] : statement.settings()) {
+        rig(statement).leaders[existingBone(statement, follower).name] = existingBone(statement, leader).name;
     }
 }
 

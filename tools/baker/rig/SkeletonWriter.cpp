@@ -80,7 +80,7 @@ private:
 
     Json writeAnimation(const std::string& name, const Animation& animation) const {
         Json json = {{"duration", animation.seconds}};
-        for (const auto& [bone, channels] : animation.bones) {
+        for (const auto& [bone, channels] : withFollowers(animation.bones)) {
             if (!usedBones_.contains(bone)) {
                 continue;
             }
@@ -102,6 +102,15 @@ private:
             }
         }
         return json;
+    }
+
+    Channels withFollowers(Channels bones) const {
+        for (const auto& [follower, leader] : rig_.leaders) {
+            if (bones[leader].contains("x")) {
+                bones[follower].try_emplace("x", bones[leader].at("x"));
+            }
+        }
+        return bones;
     }
 
     Json writeSlotChannels(const std::string& name, const Animation& animation, const Slot& slot) const {
