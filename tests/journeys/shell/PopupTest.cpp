@@ -1,0 +1,133 @@
+#include "journeys/shell/ShellJourney.h"
+#include "services/Services.h"
+#include "shell/Guidance.h"
+#include "shell/LoadingIndicator.h"
+
+namespace torvane::dev {
+namespace {
+
+class Popups : public ShellJourney {
+protected:
+    using ShellJourney::ShellJourney;
+
+    int acted = 0;
+    const Action act = [this] { ++acted; };
+};
+
+TEST_F(Popups, OneIsOpenAtATimeAndTheNextMayFollowItsClosing) {
+    scene().showPopup({.text = "first",
+                       .onOk = [this] { scene().showPopup_M("too early"); },
+                       .onHide = [this] { scene().showPopup_M("next"); }});
+    EXPECT_FALSE(scene().showPopup({.text = "lost", .onOk = act}));
+    game.tap("okBtn");
+    EXPECT_EQ(game.popupText(), "next");
+    EXPECT_EQ(acted, 0);
+}
+
+TEST_F(Popups, AClosingPopupActsNoMore) {
+    int hidden = 0;
+    Popup* popup = scene().showPopup({.onOk = act, .onHide = [&] { ++hidden; }});
+    for (const Vec2 point : {game.centreOf("okBtn"), game.centreOf("okBtn"), game.centreOf("bar.diamond")}) {
+        game.touch(TouchPhase::Began, point);
+        game.touch(TouchPhase::Ended, point);
+    }
+    popup->hide();
+    game.wait(100);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(game.scene(), "SceneMenu");
+}
+
+TEST_F(Popups, APopupStaysOverTheBarOfTheNextSceneButForgetsItsOwnScreen) {
+    scene().showPopup_M("question", act);
+    game.gotoScene("SceneCastle");
+    EXPECT_THROW(game.tap("houtui"), std::runtime_error);
+    game.tap("okBtn");
+    EXPECT_EQ(acted, 0);
+}
+
+TEST_F(Popups, TheSweepPromptFreesTheSlotWhenItGoesWithItsScreen) {
+    scene().showPopup_noSweep("sweep?", act);
+    EXPECT_FALSE(scene().showPopup({}));
+    game.gotoScene("SceneCastle");
+    EXPECT_TRUE(scene().showPopup({}));
+}
+
+TEST_F(Popups, TheCodePopupHandsOverTheLatestText) {
+    std::string code;
+    scene().showCodePop([&](const std::string& typed) { code = typed; });
+    game.tap("popup.frame");
+    game.type("GIFT");
+    game.key(Key::Enter);
+    game.tap("popup.frame");
+    game.type("42");
+    game.tap("popup.use");
+    EXPECT_EQ(code, "GIFT42");
+    EXPECT_FALSE(game.isShown("popup"));
+}
+
+TEST_F(Popups, AToastReplacesTheLastAndFadesAway) {
+    scene().showPopup_Info("first");
+    game.wait(2000);
+    scene().showPopup_Info("second");
+    game.wait(2900);
+    EXPECT_THAT(game.texts(), testing::AllOf(Contains("second"), Not(Contains("first"))));
+    game.wait(200);
+    EXPECT_FALSE(game.isShown("toast"));
+}
+
+TEST_F(Popups, TheSpinnerHidesItselfAfterItsLastShowing) {
+    app.loading.show();
+    game.wait(10'000);
+    app.loading.show();
+    game.gotoScene("SceneCastle");
+    game.wait(14'800);
+    EXPECT_TRUE(app.loading.isVisible);
+    game.wait(300);
+    EXPECT_FALSE(app.loading.isVisible);
+}
+
+TEST_F(Popups, AnUpgradeMayNotPassThePlayersLevel) {
+    EXPECT_TRUE(scene().checkUgradeLevel(app.serverData.general.level));
+    EXPECT_FALSE(scene().checkUgradeLevel(app.serverData.general.level + 1));
+    EXPECT_EQ(game.popupText(), app.language["upgrade_msg"]);
+}
+
+TEST_F(Popups, APointerKeepsTheTouchOrHandsItOn) {
+    auto& control = scene().view().addAt<Rect>({300, 300}, Vec2(60, 60));
+    onTouchBegan(control, act);
+    for (const bool keepsTouch : {true, false}) {
+        showGuidance_RU(app.ui, scene().view(), control.position(), "here", [=] { return keepsTouch; });
+        game.tap(control);
+        EXPECT_EQ(acted, keepsTouch ? 0 : 1);
+        EXPECT_FALSE(game.isShown("pointer"));
+    }
+}
+
+TEST_F(Popups, TheBackKeyAsksOnceBeforeLeaving) {
+    game.key(Key::Back);
+    game.key(Key::Back);
+    game.tap("cancelBtn");
+    EXPECT_FALSE(game.isShown("popup"));
+    EXPECT_FALSE(app.engine.isExitRequested());
+    game.key(Key::Back);
+    game.tap("okBtn");
+    EXPECT_TRUE(app.engine.isExitRequested());
+}
+
+class ChannelPopups : public Popups {
+protected:
+    ChannelPopups() : Popups({.device = {.targetAppStore = "chinaXiaomi"}}) {}
+};
+
+TEST_F(ChannelPopups, TheChannelIsAskedToLeaveAndNoOtherGamesAreOffered) {
+    game.tap("bar.coin");
+    EXPECT_FALSE(game.isShown("more_apps"));
+    game.tap("popup.close");
+    game.key(Key::Back);
+    EXPECT_FALSE(game.isShown("popup"));
+    EXPECT_THAT(app.services.calls.entries(), Contains(HasSubstr("xit")));
+}
+
+} // namespace
+} // namespace torvane::dev
