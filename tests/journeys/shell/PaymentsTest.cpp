@@ -27,13 +27,14 @@ TEST_F(Paying, AShortBalanceShowsItsNoticeAndSendsNothing) {
     const std::pair<const char*, Action> cases[] = {
         {"overlay_coins", [this] { app.gameData.pay(scene(), 5001, onPaid); }},
         {"overlay_gems", [this] { app.gameData.pay(scene(), -140.5, onPaid); }},
-        {"overlay_pvpCoins", [this] { app.gameData.payPvPCoins(scene(), app.serverData.general.pvpCoins + 1, onPaid); }},
+        {"overlay_pvpCoins",
+         [this] { app.gameData.payPvPCoins(scene(), app.serverData.general.pvpCoins + 1, onPaid); }},
     };
     for (const auto& [notice, pay] : cases) {
         pay();
         game.settle();
         EXPECT_TRUE(shows(notice)) << notice;
-        game.tap("btn_close");
+        game.tap("btn_ok");
     }
     EXPECT_EQ(paid, 0);
     EXPECT_THAT(game.network().requests(), IsEmpty());
