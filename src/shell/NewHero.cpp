@@ -38,6 +38,7 @@ Group& effectHero(App& app, int heroType) {
     onTap(veil, {});
 
     auto& figure = app.ui.spineEditor.init(view, {"spine/effects/unlock_hero_fx", ui::atlasPath("HeroUI")});
+    figure.name = "figure";
     figure.changeItem("title", app.language["box_reward_title"]);
     figure.changeItem("herocard", catalog::heroName(heroType));
     figure.setAnimation(cardTrack, "step_1", false);

@@ -45,6 +45,13 @@ TEST_F(DrawingTest, PicturesAreMirroredTurnedGreyedAndCropped) {
               (Colours{0x0000ff, 0xff0000, 0x4c4c4c, 0xff0000, 0}));
 }
 
+TEST_F(DrawingTest, AHugeTurnedPictureIsDrawnRight) {
+    Image& flag = stage.addAt<Image>({200, 150}, "flag");
+    flag.setScale(60);
+    flag.rotation = 90;
+    EXPECT_EQ(coloursAt({{200, 10}, {200, 290}}), (Colours{0xff0000, 0x0000ff}));
+}
+
 TEST_F(DrawingTest, OrderClipsAndHolesDecideWhatShows) {
     Rect& green = stage.addAt<Rect>({50, 50}, Vec2(100, 100), Color::hex(0x00ff00));
     Group& window = stage.add();
