@@ -15,7 +15,7 @@ void Shot::stage(Driver& game) const {
 
 Shots allShots() {
     Shots all;
-    for (const auto area : {shellShots, accountShots, homeShots, battleShots, rosterShots, pvpShots, rewardsShots,
+    for (const auto area : {shellShots, commonShots, accountShots, homeShots, battleShots, rosterShots, pvpShots, rewardsShots,
                             storeShots, tutorialShots}) {
         for (Shot& shot : area()) {
             if (shot.name.empty()) {

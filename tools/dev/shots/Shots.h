@@ -29,6 +29,7 @@ using Shots = std::vector<Shot>;
 Shots allShots();
 
 Shots shellShots();
+Shots commonShots();
 Shots accountShots();
 Shots homeShots();
 Shots battleShots();
