@@ -72,8 +72,6 @@ Group* compare(App& app, std::string_view kind, const Record& before, const Reco
     popup->closeOn("okBtn");
     app.ui.spineEditor.createEffect(*popup, {"spine/effects/upgradeAnimation"}, promotionIn(app.language.get())).name =
         "promotion";
-    // The effect would catch the touches meant for the button.
-    popup->get("okBtn").toFront();
     return popup;
 }
 

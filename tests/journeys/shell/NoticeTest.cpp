@@ -9,7 +9,8 @@ using ui::OVERLAYSTRING;
 class Notice : public testing::Test {
 protected:
     void show(OVERLAYSTRING kind) {
-        game.showOverlay("SceneOverlay_all", NoticeParams{.type = kind, .num = 1200, .success = [this] { ++successes; }});
+        game.showOverlay("SceneOverlay_all",
+                         NoticeParams{.type = kind, .num = 1200, .success = [this] { ++successes; }});
     }
 
     Driver game{{.scene = blankScene}};
@@ -68,7 +69,9 @@ TEST_F(Notice, TheUnlockBoardActsOnceItHasGone) {
 }
 
 TEST_F(Notice, TheComparisonCanBeClosedUnderItsFanfare) {
-    const auto pieceAt = [this](int star) { return *app.catalog.itemList.getItemInfo(app.serverData, {1, 1, 3}, star); };
+    const auto pieceAt = [this](int star) {
+        return *app.catalog.itemList.getItemInfo(app.serverData, {1, 1, 3}, star);
+    };
     app.setLanguage(ui::traditionalChinese);
     showAdvanced(app, pieceAt(1), pieceAt(2));
     EXPECT_EQ(game.text("s2.label1"), fmt::format("+{}", pieceAt(2).atk));

@@ -10,9 +10,11 @@ protected:
 
     /// Two boxes, the second of which holds a general record back.
     void showChain() {
-        RewardBag last{.coin = 2, .vipNum = 2, .general = app.serverData.general, .finishFunction = [this] { ++finishes; }};
+        RewardBag last{
+            .coin = 2, .vipNum = 2, .general = app.serverData.general, .finishFunction = [this] { ++finishes; }};
         last.general->coins = heldCoins;
-        game.showOverlay("box_rewards", RewardBag{.coin = 1, .vipNum = 1, .nextBag = std::make_shared<RewardBag>(last)});
+        game.showOverlay("box_rewards",
+                         RewardBag{.coin = 1, .vipNum = 1, .nextBag = std::make_shared<RewardBag>(last)});
     }
 
     void touchScreen() { game.tapAt({300, 560}); }
@@ -25,7 +27,8 @@ protected:
 };
 
 TEST_F(RewardBox, RewardsStandInOneRowInTheirOrder) {
-    game.showOverlay("box_rewards", RewardBag{.coin = 0, .actions = 25000, .pvpcoin = 0, .soul = "from_a_newer_server"});
+    game.showOverlay("box_rewards",
+                     RewardBag{.coin = 0, .actions = 25000, .pvpcoin = 0, .soul = "from_a_newer_server"});
     EXPECT_EQ(game.text("rewards.coins"), "x 0");
     EXPECT_EQ(game.text("rewards.actions"), "x 25,000");
     EXPECT_EQ(game.node("rewards.coins").x, 15 - 157);
@@ -72,9 +75,10 @@ TEST_F(RewardBox, ARedeemedCodeIsClaimedOnceAndTheBoxWaitsForTheReply) {
 }
 
 TEST_F(RewardBox, EachChestIsConfirmedOnceAtItsOwnAddress) {
-    const std::pair<decltype(RewardBag::save), std::string> chests[] = {{OpenedChest{}, "/map/"},
-                                                                        {OpenedChest{.isElite = true}, "/elitemap/"},
-                                                                        {protocol::ExpeditionReward{}, "/expeditionmap/"}};
+    const std::pair<decltype(RewardBag::save), std::string> chests[] = {
+        {OpenedChest{}, "/map/"},
+        {OpenedChest{.isElite = true}, "/elitemap/"},
+        {protocol::ExpeditionReward{}, "/expeditionmap/"}};
     for (const auto& [chest, area] : chests) {
         game.showOverlay("box_rewards", RewardBag{.coin = 5, .save = chest});
         game.network().delay("/saveopen", 1000);

@@ -15,10 +15,11 @@ namespace torvane::dev {
 namespace {
 
 Shot showing(std::string name, std::function<void(App&, Group& view)> show, double waitMs = 1000) {
-    return {.name = std::move(name),
-            .scene = {blankScene},
-            .play = [show = std::move(show)](Driver& game) { show(game.app(), game.app().scenes.currentScene()->view()); },
-            .waitMs = waitMs};
+    return {
+        .name = std::move(name),
+        .scene = {blankScene},
+        .play = [show = std::move(show)](Driver& game) { show(game.app(), game.app().scenes.currentScene()->view()); },
+        .waitMs = waitMs};
 }
 
 Shot notice(ui::OVERLAYSTRING kind) {
@@ -36,7 +37,8 @@ Shot box(std::string_view suffix, RewardBag bag) {
 
 Shot bubble(std::string_view suffix, Vec2 place, Bubble content) {
     return {.name = fmt::format("bubble-{}", suffix), .scene = {blankScene}, .play = [=](Driver& game) {
-                Group& target = icons::createSoul(game.app(), game.app().scenes.currentScene()->view(), "hero2_soul", 3);
+                Group& target =
+                    icons::createSoul(game.app(), game.app().scenes.currentScene()->view(), "hero2_soul", 3);
                 target.setPosition(place);
                 popInfo::touch(game.app(), target, content);
                 game.touch(TouchPhase::Began, place);
@@ -56,7 +58,8 @@ protocol::Opponent opponent() {
         if (type % 5 == 1) {
             rival.defendTeam.teamList.push_back({.teamNumber = type / 5 + 1});
         }
-        rival.defendTeam.teamList.back().soldierList.push_back({.type = type, .level = 20 + type, .soulLevel = type % 8});
+        rival.defendTeam.teamList.back().soldierList.push_back(
+            {.type = type, .level = 20 + type, .soulLevel = type % 8});
     }
     return rival;
 }
@@ -72,13 +75,14 @@ void showIcons(App& app, Group& view) {
     icons::createPlayerhead(app, sheet, "head_b_12");
     icons::createEquipItemByData(app, sheet, {1, 1, 1}, {.soulLevel = 4, .equippedMark = true, .record = &worn});
     icons::createEquipItemByData(app, sheet, {3, 2, 6}, {.lock = true});
-    for (const protocol::RewardItem& reward : {piece(3, 0), piece(6, 0), piece(2, 120), {.coins = 150000}, {.sweepCount = 5}}) {
+    for (const protocol::RewardItem& reward :
+         {piece(3, 0), piece(6, 0), piece(2, 120), {.coins = 150000}, {.sweepCount = 5}}) {
         icons::createImage(app, sheet, reward, {.withRareGlow = true});
     }
     icons::createSoulEffect(app, 1, 0, icons::createHeroHead(app, sheet, "hero3_soul"), true);
     icons::createSoulEffect(app, 1, 0, sheet.add<ui::Button>(ui::ButtonOptions{ui::imageFace("images/btn.png")}));
     icons::createVipBadge(app, sheet, 7);
-    for (int index = 0; Node* icon : sheet.children()) {
+    for (int index = 0; Node * icon : sheet.children()) {
         icon->setPosition(ui::hypodispersionW(index++, 6, {155, 145}, app.engine.centre() - Vec2(0, 110)));
     }
     icons::createBar(view, app.engine.centre() + Vec2(310, 180), 10, 4);
@@ -86,12 +90,16 @@ void showIcons(App& app, Group& view) {
 }
 
 void advanceSoldier(App& app, Group& /*view*/) {
-    const auto at = [&app](int soul) { return app.catalog.soldierList.getSoldierInfo(app.serverData, "soldier2", 24, soul); };
+    const auto at = [&app](int soul) {
+        return app.catalog.soldierList.getSoldierInfo(app.serverData, "soldier2", 24, soul);
+    };
     showAdvanced(app, at(2).value(), at(3).value());
 }
 
 void advanceHero(App& app, Group& /*view*/) {
-    const auto at = [&app](bool isNext) { return app.catalog.heroList.getHeroAllInfo(app.serverData, "hero1", isNext); };
+    const auto at = [&app](bool isNext) {
+        return app.catalog.heroList.getHeroAllInfo(app.serverData, "hero1", isNext);
+    };
     showAdvanced(app, at(false).value(), at(true).value());
 }
 
@@ -118,7 +126,6 @@ Shots commonShots() {
         showing("board-advancedPiece", advancePiece, 2000),
         bubble("skill", {800, 300}, SkillBubble{"hero4", 3}),
         bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"Knock-back", "Hurls its foe back one time in five."}),
-        bubble("monster", {400, 250}, MonsterBubble{"monster5", 12}),
         bubble("dropBelow", {400, 200}, DropsBubble{"hero2_soul"}),
         bubble("dropAbove", {890, 480}, DropsBubble{"zs_wuqi_04"}),
         bubble("opponent", {700, 250}, AttackBubble{opponent()}),
@@ -126,7 +133,11 @@ Shots commonShots() {
         bubble("pvpShop", {150, 300}, PvpShopBubble{piece(5, 0)}),
         bubble("treasureShop", {150, 300}, MenuShopBubble{"soldier7_soul", 5}),
         box("chest", {.coin = 2500, .diamond = 20, .soul = "soldier3_soul"}),
-        box("vip", {.coin = 150000, .pvpcoin = 1000, .soulExpedition = {{"hero2_soul", 10}}, .items = {{2, 1, 5}}, .vipNum = 9}),
+        box("vip", {.coin = 150000,
+                    .pvpcoin = 1000,
+                    .soulExpedition = {{"hero2_soul", 10}},
+                    .items = {{2, 1, 5}},
+                    .vipNum = 9}),
         box("redeem", {.diamond = 60, .tabjob = true}),
         box("newHero", {.coin = 10000, .actions = 100, .pvpcoin = 200, .hero = 4}),
     };

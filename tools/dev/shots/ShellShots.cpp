@@ -3,7 +3,6 @@
 #include "shell/LoadingIndicator.h"
 #include "shell/OriginalScene.h"
 #include "shell/TopBar.h"
-#include "shell/params/RewardBag.h"
 
 namespace torvane::dev {
 
@@ -54,8 +53,6 @@ Shots shellShots() {
         opening("toast", [](OriginalScene& scene, App& app) { scene.showPopup_Info(app.language["upgrade_msg"]); }),
         opening("loading", [](OriginalScene&, App& app) { app.loading.show(); }),
         opening("guidance", pointBothWays),
-        {.overlay = {"SceneOverlay_all", NoticeParams{ui::OVERLAYSTRING::GEMS}}},
-        {.overlay = {"box_rewards", RewardBag{.coin = 5000, .diamond = 20}}},
     };
 }
 
