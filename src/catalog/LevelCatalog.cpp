@@ -5,7 +5,6 @@
 #include "base/Strings.h"
 #include "catalog/BattleReader.h"
 #include "catalog/GameData.h"
-#include "catalog/Lineup.h"
 #include "catalog/RecordReader.h"
 #include "catalog/SceneryReader.h"
 
@@ -84,11 +83,10 @@ LevelCatalog::LevelCatalog(const std::filesystem::path& folder, const HeroCatalo
     });
     readDataFile(folder / "stories.json", [this](DataNode root) { readStories(root); });
     readDataFile(folder / "shared.json", [this](DataNode root) { BattleReader(root, spawnLists_, dialogues_); });
-    std::map<MapId, Lineup> lineups;
     for (const std::filesystem::path& file : filesIn(folder / "battles")) {
-        readDataFile(file, [&](DataNode root) { readBattles(root, lineups); });
+        readDataFile(file, [&](DataNode root) { readBattles(root); });
     }
-    readDataFile(folder / "records.json", [&](DataNode root) { readRecords(root, heroes, lineups); });
+    readDataFile(folder / "records.json", [&](DataNode root) { readRecords(root, heroes); });
 }
 
 const LevelRecord* LevelCatalog::find(MapId map, bool isElite) const {
@@ -125,6 +123,10 @@ std::optional<WaveScript> LevelCatalog::waveScript(MapId map, bool isElite) cons
     return script;
 }
 
+const Lineup* LevelCatalog::lineup(MapId map) const {
+    return findIn(lineups_, map);
+}
+
 const SpawnList* LevelCatalog::spawnList(std::string_view key) const {
     return findIn(spawnLists_, key);
 }
@@ -159,7 +161,7 @@ void LevelCatalog::readStories(const DataNode& root) {
     }
 }
 
-void LevelCatalog::readBattles(const DataNode& root, std::map<MapId, Lineup>& lineups) {
+void LevelCatalog::readBattles(const DataNode& root) {
     std::string castleDecoration;
     root.read("castleDecoration", castleDecoration);
     for (const auto& [key, entry] : root.at("battles").members()) {
@@ -185,7 +187,7 @@ void LevelCatalog::readBattles(const DataNode& root, std::map<MapId, Lineup>& li
             if (script) {
                 scripts_.emplace(map, *script);
             }
-            lineups.emplace(map, lineup);
+            lineups_.emplace(map, lineup);
         }
     }
 }
@@ -206,12 +208,11 @@ const BackgroundSet& LevelCatalog::backgroundOf(MapId map, const DataNode& entry
     return own;
 }
 
-void LevelCatalog::readRecords(const DataNode& root, const HeroCatalog& heroes,
-                               const std::map<MapId, Lineup>& lineups) {
+void LevelCatalog::readRecords(const DataNode& root, const HeroCatalog& heroes) {
     const RecordReader reader(root.at("dropPatterns"), heroes);
     for (const auto& [key, row] : root.at("levels").members()) {
         for (const MapId map : mapIdsOf(key, row)) {
-            LevelRecord& record = normal_[map] = recordOf(map, findIn(lineups, map));
+            LevelRecord& record = normal_[map] = recordOf(map, lineup(map));
             reader.read(row, record);
             if (const auto changes = row.find("elite")) {
                 reader.read(*changes, elite_[map] = eliteVersionOf(record));

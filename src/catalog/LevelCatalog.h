@@ -5,12 +5,12 @@
 
 #include "catalog/Battlefield.h"
 #include "catalog/LevelRecord.h"
+#include "catalog/Lineup.h"
 #include "catalog/WaveScript.h"
 
 namespace torvane::catalog {
 
 class DataNode;
-class Lineup;
 
 /// A campaign level that drops a kind of soul gem.
 struct DropPlace {
@@ -35,6 +35,9 @@ public:
     /// With its spawn lists in place and, for an elite battle, their levels raised. The PvP maps have none.
     std::optional<WaveScript> waveScript(MapId map, bool isElite = false) const;
 
+    /// All that stands on a battlefield or may come to it, at its normal levels.
+    const Lineup* lineup(MapId map) const;
+
     /// A list that has a name, such as "wave_0_3".
     const SpawnList* spawnList(std::string_view key) const;
 
@@ -51,14 +54,15 @@ public:
 
 private:
     void readStories(const DataNode& root);
-    void readBattles(const DataNode& root, std::map<MapId, Lineup>& lineups);
+    void readBattles(const DataNode& root);
     const BackgroundSet& backgroundOf(MapId map, const DataNode& entry);
-    void readRecords(const DataNode& root, const HeroCatalog& heroes, const std::map<MapId, Lineup>& lineups);
+    void readRecords(const DataNode& root, const HeroCatalog& heroes);
 
     std::map<MapId, LevelRecord> normal_;
     std::map<MapId, LevelRecord> elite_;
     std::map<MapId, Battlefield> battlefields_;
     std::map<MapId, WaveScript> scripts_;
+    std::map<MapId, Lineup> lineups_;
     std::map<std::string, SpawnList, std::less<>> spawnLists_;
     std::map<std::string, Dialogue, std::less<>> dialogues_;
     std::map<std::string, BackgroundSet, std::less<>> backgrounds_;

@@ -62,6 +62,14 @@ std::optional<TowerRecord> TowerCatalog::getEnemyTowerInfo(std::string_view id) 
     return tower;
 }
 
+std::vector<std::string> TowerCatalog::enemyKinds() const {
+    std::vector<std::string> names;
+    for (const auto& [name, kind] : enemies_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 TowerCatalog::Kind TowerCatalog::readKind(const DataNode& row, Side side) {
     Kind kind;
     TowerRecord& tower = kind.record;

@@ -38,6 +38,9 @@ public:
     /// The record of "towerEnemy_<kind>" or "towerEnemy_<kind>_level<L>".
     std::optional<TowerRecord> getEnemyTowerInfo(std::string_view id) const;
 
+    /// "towerEnemy_normal" and the others.
+    std::vector<std::string> enemyKinds() const;
+
 private:
     /// The skeleton files that a tower wears from a level on.
     struct Stage {
