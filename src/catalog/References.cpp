@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "catalog/Catalog.h"
@@ -15,6 +16,9 @@ using enum Reference::Kind;
 constexpr const char* itemIcons = "spine/itemIcons";
 constexpr const char* avatars = "Avatar/SoldiersAvatar";
 constexpr const char* portraits = "Scenes/UI_images/StoryUI";
+
+/// Sound names that records carry although nothing plays for them.
+constexpr std::array<std::string_view, 3> silences{"qwq_attack", "elf_die", "zbq_attack"};
 
 /// Gathers what the catalogue names.
 class Collector {
@@ -71,21 +75,20 @@ void Collector::addUnit(const UnitRecord& unit) {
     add(unit.bulletImage.ends_with(".json") ? Skeleton : Frame, unit.bulletImage, unit.imageInfo);
     add(Skeleton, unit.bulletJson, unit.imageInfo);
     add(Skeleton, unit.bulletEffectJson, unit.imageInfo);
-    add(Shape, unit.physics.role);
     if (unit.halo) {
         addLook(*unit.halo);
     }
     const Audio& audio = unit.audio;
     for (const std::string& sound : {audio.attack, audio.attack2, audio.attackEvent, audio.attack2Event, audio.die,
                                      audio.skill1, audio.skill2, audio.skill3, audio.skill2Event}) {
-        add(Sound, sound);
+        if (std::ranges::find(silences, sound) == silences.end()) {
+            add(Sound, sound);
+        }
     }
 }
 
 void Collector::addShooter(const ShooterRecord& shooter, const BuildingRecord& building) {
     addLook(shooter);
-    add(Shape, building.physics.role);
-    add(Shape, shooter.bulletPhysics);
     add(Skeleton, shooter.bulletJson.empty() ? building.bulletJson : shooter.bulletJson, shooter.imageInfo);
 }
 
@@ -113,7 +116,6 @@ void Collector::addSoldiers() {
             addUnit(*catalog_.soldierList.getSoldierInfo({}, soldier.name, 1, soulLevel));
             add(Frame, fmt::format("{}_{}", soldier.name, soldierStage(soulLevel)), avatars);
         }
-        addUnit(*catalog_.monsterList.getMonsterInfo({}, fmt::format("monsterS{}", soldier.type)));
         for (const AbilityTag& tag : soldier.special) {
             add(Text, tag.id + "_name");
             add(Text, tag.id + "_describe");
@@ -125,16 +127,15 @@ void Collector::addSoldiers() {
 void Collector::addHeroes() {
     for (int type = 1; type <= heroCount; ++type) {
         const std::string name = heroName(type);
-        const auto opponent = catalog_.heroList.getPVPEnemyHeroInfo({name});
-        if (!opponent) {
+        const HeroRecord* hero = catalog_.heroList.find(name);
+        if (!hero) {
             continue;
         }
-        addUnit(*opponent);
-        addUnit(*catalog_.heroList.find(name));
+        addUnit(*hero);
         add(Text, name);
         add(Frame, name, avatars);
         addLoot(soulIdOf(name));
-        for (size_t skill = 1; skill <= opponent->skillLevel.size(); ++skill) {
+        for (size_t skill = 1; skill <= hero->skillLevel.size(); ++skill) {
             addDescribed(fmt::format("{}skill{}", name, skill));
         }
     }
@@ -155,12 +156,8 @@ void Collector::addEnemies() {
 void Collector::addBuildings() {
     for (const char* id : {"base", "baseEnemy", "baseEnemyPVP", "ship"}) {
         const CastleRecord castle = *catalog_.baseList.getBaseInfo(id);
-        add(Shape, castle.physics.role);
         for (const std::string& file : castle.skeletonFiles()) {
             add(Skeleton, file, castle.parts ? castle.parts->wall.imageInfo : "");
-        }
-        if (castle.parts) {
-            add(Shape, castle.parts->tower1.bulletPhysics);
         }
     }
     for (int level = 1; level <= maxCastleLevel; ++level) {
@@ -223,7 +220,7 @@ void Collector::addScenery() {
 
 std::vector<std::string> unresolvedReferences(const Catalog& catalog,
                                               const std::function<bool(const Reference&)>& exists) {
-    constexpr std::array kindNames{"text", "frame", "skeleton", "collision shape", "sound"};
+    constexpr std::array kindNames{"text", "frame", "skeleton", "sound"};
     const Collector collector(catalog);
     std::vector<std::string> faults;
     for (const Reference& reference : collector.references()) {

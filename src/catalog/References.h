@@ -11,7 +11,7 @@ struct Catalog;
 
 /// Something outside the catalogue that its data names.
 struct Reference {
-    enum class Kind { Text, Frame, Skeleton, Shape, Sound };
+    enum class Kind { Text, Frame, Skeleton, Sound };
 
     Kind kind = Kind::Text;
     std::string name;

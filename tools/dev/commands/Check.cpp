@@ -11,6 +11,7 @@ namespace {
 /// Each gives its faults, a line to a fault.
 constexpr std::vector<std::string> (*checks[])(Engine&) = {
     ui::checkResources,
+    checkCatalog,
 };
 
 } // namespace

@@ -8,6 +8,10 @@
 
 #include "engine/Geometry.h"
 
+namespace torvane {
+class Engine;
+}
+
 /// The commands of torvane-dev, a file to each. They return the program's exit status.
 namespace torvane::dev {
 
@@ -19,6 +23,9 @@ struct Look {
 
 /// Lists every name in the resources that does not resolve.
 int check();
+
+/// The faults of the levels, and the texts, pictures and sounds that the catalogue names but the resources lack.
+std::vector<std::string> checkCatalog(Engine& engine);
 
 /// Saves `<name>.png` of each shot whose name contains one of `only`, or of all.
 int shots(const std::filesystem::path& directory, const Look& look, const std::vector<std::string>& only);
