@@ -7,13 +7,19 @@ function(torvane_precompile target)
     target_precompile_headers(${target} PRIVATE ${TORVANE_COMMON_HEADERS} ${ARGN})
 endfunction()
 
-# torvane_room(<folder> [HOT] [USES <room>...] [LINKS <library>...] [PRECOMPILE <header>...])
+# Lets a target use what another has precompiled. That may include our own headers, so they count as dependencies.
+function(torvane_reuse_precompiled target source)
+    target_precompile_headers(${target} REUSE_FROM ${source})
+    target_compile_options(${target} PRIVATE -fpch-deps)
+endfunction()
+
+# torvane_room(<folder> [HOT] [USES <room>...] [LINKS <library>...] [PRECOMPILE <header>... | REUSE <target>])
 #
 # Makes the library torvane_<folder> of every source below <folder>. Its files may include only from the folder
 # itself, from base and from the rooms after USES: anything else fails the build. A HOT room is optimised even in a
 # debug build, because tests spend their time in it.
 function(torvane_room folder)
-    cmake_parse_arguments(ROOM "HOT" "" "USES;LINKS;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(ROOM "HOT" "REUSE" "USES;LINKS;PRECOMPILE" ${ARGN})
     set(directory ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -40,7 +46,11 @@ function(torvane_room folder)
     list(TRANSFORM ROOM_USES REPLACE "/" "_")
     list(TRANSFORM ROOM_USES PREPEND torvane_)
     target_link_libraries(${target} PUBLIC ${ROOM_USES} PRIVATE ${ROOM_LINKS})
-    torvane_precompile(${target} ${ROOM_PRECOMPILE})
+    if(ROOM_REUSE)
+        torvane_reuse_precompiled(${target} ${ROOM_REUSE})
+    else()
+        torvane_precompile(${target} ${ROOM_PRECOMPILE})
+    endif()
     if(ROOM_HOT)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
     endif()
