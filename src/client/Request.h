@@ -111,6 +111,12 @@ public:
         return std::move(*this);
     }
 
+    /// Leaves the mirror alone, for a caller that holds part of the reply back and stores it itself.
+    Request withoutStoring() && {
+        store_ = {};
+        return std::move(*this);
+    }
+
     void send(Requester requester, std::function<void(const Reply&)> onReply) && {
         exchange_.requester = std::move(requester);
         exchange_.accept = [store = std::move(store_), onReply = std::move(onReply)](std::string_view content) {

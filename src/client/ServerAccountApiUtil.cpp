@@ -85,6 +85,8 @@ Request<Nothing> ServerAccountApiUtil::updateAccount(Id groupId) const {
                              .groupId = groupId};
     return {link_, {authorisedPost(link_.loginUrl({"update"}), toText(body))}, [&game, groupId](const Nothing&) {
                 game.account.groupId = groupId;
+                // It told of the group that was left.
+                game.account.serverstatus = true;
                 game.save();
             }};
 }

@@ -99,6 +99,16 @@ TEST_F(ReplyChecks, AReplyFromBeforeTheLogoutIsDropped) {
     EXPECT_EQ(data.general.coins, 0);
 }
 
+TEST_F(ReplyChecks, AnotherPlayersLoadDropsTheCachedRecords) {
+    for (const Id player : {7, 8}) {
+        data.teams[TeamType::Team] = {};
+        api.users.getServerData().send();
+        http->succeed(toText(FullLoad{{.general = General{.playerId = player}}}));
+        EXPECT_EQ(data.teams.empty(), player == 8);
+        EXPECT_EQ(data.equipment.slots.size(), 12U);
+    }
+}
+
 TEST_F(ReplyChecks, AnEmptySuccessIsAFailureAndStoresNothing) {
     const auto expectRefused = [this](auto request, std::initializer_list<std::optional<std::string>> contents) {
         screen.shown.clear();

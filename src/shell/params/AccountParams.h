@@ -11,6 +11,12 @@ struct LoginParams {
     bool showUser = true;
 };
 
+/// SceneUserLogin.
+struct UserLoginParams {
+    /// The typed account is made instead of logged in.
+    bool registers = false;
+};
+
 /// SceneChangeGroup: the server group that its start button loads.
 struct ChangeGroupParams {
     int64_t groupId = 0;
