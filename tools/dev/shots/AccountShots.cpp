@@ -2,8 +2,46 @@
 
 namespace torvane::dev {
 
+namespace {
+
+void playAsGuest(Driver& game) {
+    game.tap("anniu.gust");
+}
+
+void reachStartScreen(Driver& game) {
+    playAsGuest(game);
+    game.tap("popup.okBtn");
+}
+
+} // namespace
+
 Shots accountShots() {
-    return {};
+    const DriverOptions firstStart{.account = {}};
+    return {
+        {.name = "SceneLogin", .options = firstStart},
+        {.name = "SceneLogin-guest", .play = [](Driver& game) {
+             reachStartScreen(game);
+             game.restart();
+         }, .options = firstStart},
+        {.name = "SceneLogin-accounts", .scene = {"SceneLogin"}, .play = [](Driver& game) { game.tap("btn_xiala"); }},
+        {.name = "SceneLogin-tencent", .scene = {blankScene}, .play = [](Driver& game) { game.gotoScene("SceneLogin"); },
+         .options = {.settings = {.device = {.targetAppStore = "chinaTencent"}}}},
+        {.scene = {"SceneRegister"}, .options = firstStart},
+        {.scene = {"SceneUserLogin"}, .play = [](Driver& game) {
+             game.tap("reggroup.account");
+             game.type("aldric");
+             game.key(Key::Tab);
+             game.type("secret");
+         }, .options = firstStart},
+        {.scene = {"SceneBinding"}, .options = firstStart},
+        {.name = "SceneChangeGroup-announcement", .play = playAsGuest, .options = firstStart},
+        {.name = "SceneChangeGroup", .play = reachStartScreen, .options = firstStart},
+        {.scene = {"SceneGroup"}},
+        {.scene = {blankScene}, .overlay = {"ScenePlayerOverlay"}},
+        {.scene = {blankScene}, .overlay = {"ScenePlayerHead"}},
+        {.scene = {blankScene}, .overlay = {"ScenePlayerHeadOverlay_changeName"}},
+        {.scene = {blankScene}, .overlay = {"ScenePlayerUp"}},
+    };
 }
 
 } // namespace torvane::dev
