@@ -12,9 +12,11 @@ void storeFullLoad(ServerData& data, const FullLoad& load) {
     if (!load.general) {
         throw ProtocolError("the account has no general record");
     }
-    if (data.isLoaded && (data.general.playerId != load.general->playerId || data.general.groupId != load.general->groupId)) {
+    if (data.isLoaded &&
+        (data.general.playerId != load.general->playerId || data.general.groupId != load.general->groupId)) {
         // An expired login does not empty the mirror, and the teams and shops in it are the last player's.
-        data = {.session = data.session, .announcement = data.announcement, .channelAccessCode = data.channelAccessCode};
+        data = {
+            .session = data.session, .announcement = data.announcement, .channelAccessCode = data.channelAccessCode};
     }
     // Unlike other answers, this one also replaces the lists that it lacks.
     data.store(*load.general);

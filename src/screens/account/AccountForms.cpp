@@ -17,7 +17,9 @@ constexpr std::string_view confirmationField = "confirmation";
 } // namespace
 
 AccountForm::AccountForm(App& app, std::string layout, std::string fieldGroup, std::string commitEvent)
-    : OriginalSceneNew(app, std::move(layout)), fieldGroup_(std::move(fieldGroup)), commitEvent_(std::move(commitEvent)) {}
+    : OriginalSceneNew(app, std::move(layout)),
+      fieldGroup_(std::move(fieldGroup)),
+      commitEvent_(std::move(commitEvent)) {}
 
 void AccountForm::createUI() {
     for (const std::string_view name : {nameField, passwordField, confirmationField}) {
@@ -31,9 +33,15 @@ void AccountForm::createUI() {
 
 void AccountForm::addField(Node& place) {
     const bool isSecret = place.name != nameField;
-    const std::string_view hint = !isSecret ? "login_account" : place.name == passwordField ? "login_password" : "login_confirm";
-    auto& field = ui::replacePic(place, place.parent()->add<TextField>(TextFieldOptions{.size = {place.width(), place.height()},
-        .style = app.ui.textStyle("ink", 24), .placeholder = text(hint), .isSecure = isSecret, .hasBackground = false}));
+    const std::string_view hint = !isSecret                     ? "login_account"
+                                  : place.name == passwordField ? "login_password"
+                                                                : "login_confirm";
+    auto& field =
+        ui::replacePic(place, place.parent()->add<TextField>(TextFieldOptions{.size = {place.width(), place.height()},
+                                                                              .style = app.ui.textStyle("ink", 24),
+                                                                              .placeholder = text(hint),
+                                                                              .isSecure = isSecret,
+                                                                              .hasBackground = false}));
     field.onEdit = [this, &field](EditPhase phase) {
         if (phase == EditPhase::Began) {
             field.setText({});
@@ -83,7 +91,9 @@ std::string AccountForm::typed(std::string_view field) const {
 }
 
 AccountRecord AccountForm::typedAccount() const {
-    return {.accountType = protocol::AccountType::Named, .userName = typed(nameField), .password = md5Hex(typed(passwordField))};
+    return {.accountType = protocol::AccountType::Named,
+            .userName = typed(nameField),
+            .password = md5Hex(typed(passwordField))};
 }
 
 void SceneRegister::commit() {

@@ -52,7 +52,8 @@ private:
 /// Logs in with a named account that is not the current one.
 class SceneUserLogin final : public AccountForm {
 public:
-    SceneUserLogin(App& app, UserLoginParams params) : AccountForm(app, "UserLoginUI", "reggroup", "Btn_OtherAccountLogin"), params_(params) {}
+    SceneUserLogin(App& app, UserLoginParams params)
+        : AccountForm(app, "UserLoginUI", "reggroup", "Btn_OtherAccountLogin"), params_(params) {}
 
 private:
     void commit() override;

@@ -20,9 +20,10 @@ void loginCallback(App& app) {
 std::string promotionMessage(const Gift& gift) {
     const bool hasCoins = gift.coinsAmount > 0;
     const bool hasDiamonds = gift.diamondsAmount > 0;
-    return fmt::format("Congrats! You've unlocked the {}{}{}{}{} thanks to AppGratis.", gift.removeAds ? "Ad-free version." : "",
-                       hasCoins ? fmt::format("{} coins", gift.coinsAmount) : "", hasCoins && hasDiamonds ? " and " : "",
-                       hasDiamonds ? fmt::format("{} gems", gift.diamondsAmount) : "", hasCoins || hasDiamonds ? "." : "");
+    return fmt::format(
+        "Congrats! You've unlocked the {}{}{}{}{} thanks to AppGratis.", gift.removeAds ? "Ad-free version." : "",
+        hasCoins ? fmt::format("{} coins", gift.coinsAmount) : "", hasCoins && hasDiamonds ? " and " : "",
+        hasDiamonds ? fmt::format("{} gems", gift.diamondsAmount) : "", hasCoins || hasDiamonds ? "." : "");
 }
 
 void receiveGift(App& app, const Gift& gift) {
@@ -30,7 +31,8 @@ void receiveGift(App& app, const Gift& gift) {
         app.engine.native().showAlert({.message = promotionMessage(gift)});
     }
     const auto ifPositive = [](int amount) { return amount > 0 ? std::optional(amount) : std::nullopt; };
-    const RewardBag bag{.coin = ifPositive(gift.coinsAmount), .diamond = ifPositive(gift.diamondsAmount), .tabjob = true};
+    const RewardBag bag{
+        .coin = ifPositive(gift.coinsAmount), .diamond = ifPositive(gift.diamondsAmount), .tabjob = true};
     if (bag.coin || bag.diamond) {
         app.scenes.showOverlay("box_rewards", bag);
     }
@@ -62,7 +64,8 @@ void serverDataCallback(App& app, OriginalScene& screen) {
     if (app.serverData.general.version.value_or(protocol::version) == protocol::version) {
         enterMenu(app);
     } else {
-        screen.showPopup_S_version(app.language[protocol::errors::versionDiffers], [&app] { app.download(); }, [&app] { enterMenu(app); });
+        screen.showPopup_S_version(
+            app.language[protocol::errors::versionDiffers], [&app] { app.download(); }, [&app] { enterMenu(app); });
     }
 }
 

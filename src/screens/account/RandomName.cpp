@@ -24,7 +24,8 @@ struct NameTables : protocol::Record {
 } // namespace
 
 std::string randomName(const std::string& language, Random& random) {
-    const auto languages = protocol::fromFile<std::map<std::string, NameTables>>(resourceDirectory() / "Data" / "RandomNames.json");
+    const auto languages =
+        protocol::fromFile<std::map<std::string, NameTables>>(resourceDirectory() / "Data" / "RandomNames.json");
     const NameTables& tables = languages.at(languages.contains(language) ? language : "English");
     std::string name;
     for (const std::string& list : random.pick(tables.patterns)) {

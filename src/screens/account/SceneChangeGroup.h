@@ -8,7 +8,8 @@ namespace torvane {
 /// The start screen: the chosen server group, the announcement, and the button that loads the game.
 class SceneChangeGroup final : public OriginalScene {
 public:
-    SceneChangeGroup(App& app, ChangeGroupParams group) : OriginalScene(app, "ChangeGroupUI"), group_(std::move(group)) {}
+    SceneChangeGroup(App& app, ChangeGroupParams group)
+        : OriginalScene(app, "ChangeGroupUI"), group_(std::move(group)) {}
 
 private:
     void createBackground() override;

@@ -28,7 +28,8 @@ void SceneGroup::createUI() {
 
 void SceneGroup::list(const std::vector<ServerGroup>& groups) {
     const Node& area = node("right.grouplist.area");
-    auto& view = area.parent()->add<ScrollView>(ScrollOptions{.size = {area.width(), area.height()}, .bounce = false, .bottomPadding = listPadding});
+    auto& view = area.parent()->add<ScrollView>(
+        ScrollOptions{.size = {area.width(), area.height()}, .bounce = false, .bottomPadding = listPadding});
     view.name = "list";
     int number = 0;
     for (const ServerGroup& group : groups) {
@@ -44,13 +45,18 @@ void SceneGroup::addRow(Group& rows, int number, const ServerGroup& group) {
     row.name = fmt::format("row{}", number);
     row.get<ui::Label>("serverlist.group").setText(rowText(number, group));
     const bool isCrowded = isFull(group) || group.hot == 1;
-    row.get<Image>("serverlist.lamp").setFrame(atlas().frame(!group.status ? "lamp_closed" : isCrowded ? "lamp_crowded" : "lamp_open"));
+    row.get<Image>("serverlist.lamp")
+        .setFrame(atlas().frame(!group.status ? "lamp_closed"
+                                : isCrowded   ? "lamp_crowded"
+                                              : "lamp_open"));
     onTap(row, [this, group] { choose(group); });
 }
 
 std::string SceneGroup::rowText(int number, const ServerGroup& group) const {
     const auto after = [this](size_t blanks, std::string_view key) { return std::string(blanks, ' ') + text(key); };
-    const std::string state = !group.status ? after(6, "weihu") : isFull(group) ? after(8, "baoman") : std::string(15, ' ');
+    const std::string state = !group.status   ? after(6, "weihu")
+                              : isFull(group) ? after(8, "baoman")
+                                              : std::string(15, ' ');
     return fmt::format("00{}  {}{}{}", number, group.groupName, state, group.hot == 1 ? after(3, "baoman") : "");
 }
 

@@ -28,7 +28,8 @@ void SceneLogin::createBackground() {
 void SceneLogin::createUI() {
     app.help.isFirstOverlayDayReward = true;
     app.help.clearStep2();
-    app.ui.spineEditor.init(group("renwu"), {.file = "spine/luckDraw/monv"}, figurePosition).setAnimation(0, "loop", true);
+    app.ui.spineEditor.init(group("renwu"), {.file = "spine/luckDraw/monv"}, figurePosition)
+        .setAnimation(0, "loop", true);
     view().addAt<Image>(logoPosition, "images/logo.png").name = "logo";
     label("others.version").setText(fmt::format("{} {}", text("version"), protocol::version));
     showAccount();
@@ -38,7 +39,8 @@ void SceneLogin::createUI() {
 void SceneLogin::didShow() {
     if (app.re.isChannelBuild() && !params_.showUser) {
         const ServiceParams& params = app.services.params;
-        startChannelLogin(app.re.isHuawei() ? std::optional(ChannelKeys{params.huaweiPayKey, params.huaweiBuoSecret}) : std::nullopt);
+        startChannelLogin(app.re.isHuawei() ? std::optional(ChannelKeys{params.huaweiPayKey, params.huaweiBuoSecret})
+                                            : std::nullopt);
     }
 }
 
@@ -53,6 +55,7 @@ void SceneLogin::showAccount() {
         label("anniu.gust").setText(text("guest_btntext") + account.userName + ")");
     }
     node("anniu.gust").isVisible = !isNamed && !isChannel;
+    node("anniu.welcome").isVisible = isNamed || isChannel;
     node("anniu.bangding").isVisible = isKnownGuest && !isChannel;
     node("btn_xiala").isVisible = !isChannel;
     node("tencent").isVisible = app.re.isTencent();
@@ -121,7 +124,8 @@ void SceneLogin::toggleDropDown() {
     dropDown.isVisible = !dropDown.isVisible;
     if (!accountList_) {
         const Node& area = node("xiala.area");
-        accountList_ = dropDown.addAt<ScrollView>(area.position(), ScrollOptions{.size = {area.width(), area.height()}, .bottomPadding = listPadding});
+        accountList_ = dropDown.addAt<ScrollView>(
+            area.position(), ScrollOptions{.size = {area.width(), area.height()}, .bottomPadding = listPadding});
         accountList_->name = "list";
         listAccounts();
     }
@@ -160,7 +164,8 @@ void SceneLogin::forgetAccount(const std::string& name) {
 }
 
 void SceneLogin::startChannelLogin(const std::optional<ChannelKeys>& keys) {
-    app.services.channelLogin.login(whileAlive([this](const ChannelLoginResult& result) { takeChannelResult(result); }), keys);
+    app.services.channelLogin.login(whileAlive([this](const ChannelLoginResult& result) { takeChannelResult(result); }),
+                                    keys);
 }
 
 void SceneLogin::takeChannelResult(const ChannelLoginResult& result) {
@@ -168,7 +173,10 @@ void SceneLogin::takeChannelResult(const ChannelLoginResult& result) {
     if (result.status == "success") {
         const bool hasName = !result.userName.empty() && result.userName != unnamedChannelUser;
         app.serverData.channelAccessCode = result.accessCode;
-        logIn(app, *this, app.api.account.login({.userName = hasName ? result.userName : result.channelUserId, .token = result.accessCode, .channelUId = result.channelUserId}));
+        logIn(app, *this,
+              app.api.account.login({.userName = hasName ? result.userName : result.channelUserId,
+                                     .token = result.accessCode,
+                                     .channelUId = result.channelUserId}));
     } else if (result.status == "fail") {
         app.engine.native().showAlert({.message = text("login_error")});
     } else if (result.status == "repeatLogin") {

@@ -17,7 +17,9 @@ constexpr double gridPadding = 10;
 void ScenePlayerHead::createUI() {
     onClick("btn_close", [this] { close(); });
     const Node& area = node("scollview.scrollbg");
-    auto& grid = group("scollview").add<ScrollView>(ScrollOptions{.size = {area.width(), area.height()}, .bottomPadding = gridPadding});
+    auto& grid =
+        group("scollview")
+            .add<ScrollView>(ScrollOptions{.size = {area.width(), area.height()}, .bottomPadding = gridPadding});
     grid.name = "grid";
 
     Node& selection = node("head_choosed");

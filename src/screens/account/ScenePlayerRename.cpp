@@ -30,7 +30,8 @@ void ScenePlayerRename::openField() {
         return;
     }
     const Node& box = node("change");
-    auto& field = mainGroup().addAt<TextField>(box.position(), TextFieldOptions{.size = {box.width(), box.height()}, .style = app.ui.textStyle("ink", 26)});
+    auto& field = mainGroup().addAt<TextField>(
+        box.position(), TextFieldOptions{.size = {box.width(), box.height()}, .style = app.ui.textStyle("ink", 26)});
     field.name = "field";
     field.setText(name_);
     field.onEdit = [this, &field](EditPhase phase) {

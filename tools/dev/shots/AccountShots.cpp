@@ -19,20 +19,28 @@ Shots accountShots() {
     const DriverOptions firstStart{.account = {}};
     return {
         {.name = "SceneLogin", .options = firstStart},
-        {.name = "SceneLogin-guest", .play = [](Driver& game) {
-             reachStartScreen(game);
-             game.restart();
-         }, .options = firstStart},
+        {.name = "SceneLogin-guest",
+         .play =
+             [](Driver& game) {
+                 reachStartScreen(game);
+                 game.restart();
+             },
+         .options = firstStart},
         {.name = "SceneLogin-accounts", .scene = {"SceneLogin"}, .play = [](Driver& game) { game.tap("btn_xiala"); }},
-        {.name = "SceneLogin-tencent", .scene = {blankScene}, .play = [](Driver& game) { game.gotoScene("SceneLogin"); },
+        {.name = "SceneLogin-tencent",
+         .scene = {blankScene},
+         .play = [](Driver& game) { game.gotoScene("SceneLogin"); },
          .options = {.settings = {.device = {.targetAppStore = "chinaTencent"}}}},
         {.scene = {"SceneRegister"}, .options = firstStart},
-        {.scene = {"SceneUserLogin"}, .play = [](Driver& game) {
-             game.tap("reggroup.account");
-             game.type("aldric");
-             game.key(Key::Tab);
-             game.type("secret");
-         }, .options = firstStart},
+        {.scene = {"SceneUserLogin"},
+         .play =
+             [](Driver& game) {
+                 game.tap("reggroup.account");
+                 game.type("aldric");
+                 game.key(Key::Tab);
+                 game.type("secret");
+             },
+         .options = firstStart},
         {.scene = {"SceneBinding"}, .options = firstStart},
         {.name = "SceneChangeGroup-announcement", .play = playAsGuest, .options = firstStart},
         {.name = "SceneChangeGroup", .play = reachStartScreen, .options = firstStart},
