@@ -71,6 +71,14 @@ struct PrepareParams {
     std::optional<EnemyPlayerData> drill;
 };
 
+/// SceneMissionResultOverlay. (SceneStoryOverlay takes a `catalog::Dialogue`.)
+struct MissionCheckParams {
+    catalog::MapId map;
+    bool isElite = false;
+    /// For each mission of the level's record, whether it was completed or kept.
+    std::vector<bool> achieved;
+};
+
 /// SceneResult.
 struct ResultParams {
     bool won = false;
