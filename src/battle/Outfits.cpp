@@ -19,11 +19,14 @@ Outfits::Outfits(const std::filesystem::path& file) {
 }
 
 void Outfits::dress(ui::SkeletonObject& skeleton, std::string_view outfit) const {
-    if (const auto found = outfits_.find(outfit); found != outfits_.end()) {
-        for (const Piece& piece : found->second) {
-            skeleton.changeItem(piece.slot, piece.attachment);
-        }
+    for (const Piece& piece : pieces(outfit)) {
+        skeleton.changeItem(piece.slot, piece.attachment);
     }
+}
+
+std::span<const Outfits::Piece> Outfits::pieces(std::string_view outfit) const {
+    const auto found = outfits_.find(outfit);
+    return found == outfits_.end() ? std::span<const Piece>() : found->second;
 }
 
 } // namespace torvane::battle

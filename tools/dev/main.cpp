@@ -4,6 +4,7 @@
 
 #include "app/Launch.h"
 #include "dev/commands/Commands.h"
+#include "sheets/Sheets.h"
 
 using namespace torvane;
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     commandLine.add_subcommand("check", "Prove that every name in the resources resolves")->callback([&] {
         status = dev::check();
     });
+
+    CLI::App& sheets = *commandLine.add_subcommand("sheets", "Save contact sheets of every skeleton and atlas");
+    sheets.add_option("DIR", directory, "Where the pictures go")->required();
+    sheets.callback([&] { sheets::writeAllSheets(directory); });
 
     std::vector<std::string> only;
     CLI::App& shots = *commandLine.add_subcommand("shots", "Save a picture of each screen, overlay and popup");

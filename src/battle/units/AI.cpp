@@ -21,7 +21,6 @@ constexpr double kiteHomeZone = 300;
 constexpr double kiteSlack = 50;
 constexpr double curerHomeZone = 100;
 constexpr double rageHpShare = 0.5;
-constexpr double rageCooldownFactor = 0.5;
 constexpr double standBackHpShare = 0.6;
 constexpr double standBackDistance = 300;
 constexpr double standBackHomeZone = 400;

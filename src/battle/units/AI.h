@@ -7,6 +7,9 @@ class Unit;
 /// The rules by which a unit chooses its next action. None of them moves it: the action does.
 namespace torvane::battle::ai {
 
+/// What is left of the attack interval of a unit in a rage.
+inline constexpr double rageCooldownFactor = 0.5;
+
 /// False once the battle is decided, when the unit takes its winning or losing pose.
 bool checkForGameover(Unit& unit);
 

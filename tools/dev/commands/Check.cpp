@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/SkeletonCheck.h"
 #include "dev/commands/Commands.h"
 #include "engine/Engine.h"
 #include "ui/ResourceCheck.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::vector<std::string> (*checks[])(Engine&) = {
     ui::checkResources,
     checkCatalog,
+    battle::checkSkeletons,
 };
 
 } // namespace
