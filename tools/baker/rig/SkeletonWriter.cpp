@@ -115,7 +115,8 @@ private:
 
     Json writeSlotChannels(const std::string& name, const Animation& animation, const Slot& slot) const {
         Json json = Json::object();
-        if (!slot.owners.empty() && !slot.owners.contains(name)) {
+        const bool isBlank = std::ranges::all_of(slot.attachments, &std::string::empty, &Attachment::part);
+        if (isBlank || (!slot.owners.empty() && !slot.owners.contains(name))) {
             return json;
         }
         for (const auto& [pattern, channels] : animation.slots) {
