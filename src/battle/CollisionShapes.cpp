@@ -23,6 +23,7 @@ constexpr double meleeOverreach = 30;
 constexpr double dashOverreach = 50;
 constexpr Box missile{-30, -9, 30, 9};
 constexpr Box shell{-28, -28, 28, 28};
+constexpr Box lobbedShell{-35, -28, 35, 70}; ///< It comes down at muzzle height, which is over a small unit's head.
 constexpr Box blast{-95, -110, 95, 70};
 
 Box bodyOutline(const catalog::UnitRecord& record) {
@@ -37,8 +38,9 @@ Box attackOutline(const catalog::UnitRecord& record) {
     case AttackType::Defender:
         return {meleeStart, meleeTop, record.attackRange.high + meleeOverreach, meleeBottom};
     case AttackType::StraightShootBoom:
-    case AttackType::ParabolicShootBoom:
         return shell;
+    case AttackType::ParabolicShootBoom:
+        return lobbedShell;
     default:
         return missile;
     }

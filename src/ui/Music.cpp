@@ -128,7 +128,7 @@ void Music::playSoundEffect(std::string_view name) {
     if (const auto effect = effects_.find(name); effect != effects_.end()) {
         audio_.play(effect->second);
     } else {
-        log::info("there's no audio:{}", name);
+        log::debug("there's no audio:{}", name);
     }
 }
 

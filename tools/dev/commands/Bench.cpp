@@ -8,6 +8,7 @@ namespace {
 
 constexpr void (*benchmarks[])(Figures&) = {
     benchScreens,
+    benchBattle,
 };
 
 } // namespace

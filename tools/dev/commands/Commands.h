@@ -40,5 +40,6 @@ int bench();
 /// Each benchmark adds its own figures.
 using Figures = std::map<std::string, double>;
 void benchScreens(Figures& figures);
+void benchBattle(Figures& figures);
 
 } // namespace torvane::dev
