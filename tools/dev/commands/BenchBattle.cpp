@@ -7,8 +7,10 @@ namespace torvane::dev {
 
 namespace {
 
-constexpr std::array soldiers{"soldier1", "soldier2", "soldier7", "soldier3", "soldier15", "soldier9", "soldier14", "soldier11"};
-constexpr std::array monsters{"monster1", "monster3", "monster8", "monster17", "monster6", "monster12", "monster33", "monster13"};
+constexpr std::array soldiers{"soldier1",  "soldier2", "soldier7",  "soldier3",
+                              "soldier15", "soldier9", "soldier14", "soldier11"};
+constexpr std::array monsters{"monster1", "monster3",  "monster8",  "monster17",
+                              "monster6", "monster12", "monster33", "monster13"};
 constexpr double frontLine = 1200;
 constexpr double unfailingHp = 1e6;
 constexpr double warmUpMs = 5000;
@@ -53,7 +55,10 @@ private:
 
 void benchBattle(Figures& figures) {
     for (const auto& [name, units] : {std::pair("battle60_ms", 60), std::pair("battle200_ms", 200)}) {
-        benchmark::RegisterBenchmark(name, battleFrame)->Arg(units)->Iterations(measuredFrames)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name, battleFrame)
+            ->Arg(units)
+            ->Iterations(measuredFrames)
+            ->Unit(benchmark::kMillisecond);
     }
     FigureReporter reporter(figures);
     benchmark::RunSpecifiedBenchmarks(&reporter, "^battle");

@@ -16,7 +16,8 @@ const catalog::Catalog& sharedCatalog() {
 Skirmish::Skirmish(uint64_t seed, catalog::GameMode mode)
     : engine({.seed = seed}),
       catalog(sharedCatalog()),
-      battle(screen_.add<battle::Battle>(battle::BattleServices{ui, catalog, progress, dropRate, *this}, catalog::MapId(), mode)) {}
+      battle(screen_.add<battle::Battle>(battle::BattleServices{ui, catalog, progress, dropRate, *this},
+                                         catalog::MapId(), mode)) {}
 
 battle::Unit& Skirmish::soldier(std::string_view name, double x, int level, battle::Bounds bounds) {
     return *Handle(battle::createSoldier(battle, name, level, x, bounds));

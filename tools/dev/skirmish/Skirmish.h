@@ -35,7 +35,8 @@ public:
     /// Its position is the camera's offset.
     battle::Battle& battle;
 
-    /// Bubbles and dialogs as their texts; otherwise "angry", "surprise", "chaos", "happy", "attacked", "camera", "freeze" or "thaw".
+    /// Bubbles and dialogs as their texts; otherwise "angry", "surprise", "chaos", "happy", "attacked", "camera",
+    /// "freeze" or "thaw".
     std::vector<std::string> shown;
     std::map<battle::SupplyKind, int> collected;
 
