@@ -75,7 +75,11 @@ void Unit::addBloodBar() {
     bloodbar =
         addAt<BloodBar>(bloodBarOffset, BarStyle{"bloodbarBg", isPlayerSide() ? "bloodbar" : "bloodbar_Red"}, hp);
     const std::string level = info.level > highestShownLevel ? "??" : std::to_string(std::max(1, info.level));
-    const TextStyle style{.font = battle().ui().font(), .size = levelLabelSize, .color = Color::black()};
+    const TextStyle style{.font = battle().ui().font(),
+                          .size = levelLabelSize,
+                          .color = Color::black(),
+                          .outlineWidth = 2,
+                          .outlineColor = Color::white()};
     bloodbar->addAt<Text>(levelLabelOffset, level, style).name = "levelNum";
 }
 
