@@ -68,6 +68,11 @@ void key(Driver& game, const std::string& name) {
     game.key(keys.at(name));
 }
 
+void printCentre(Driver& game, const std::string& path) {
+    const Vec2 centre = game.centreOf(path);
+    fmt::print("{:.0f} {:.0f}\n", centre.x, centre.y);
+}
+
 void printRequests(Driver& game, const std::string& urlPart) {
     for (const SentRequest& request : game.network().requests(urlPart)) {
         // The query is left out, as it holds the token; the login server's bodies hold passwords.
@@ -99,6 +104,7 @@ constexpr Command commands[] = {
     {"restart", "", [](Driver& game, Argument) { game.restart(); }},
     {"tree", "", [](Driver& game, Argument) { fmt::print("{}", game.tree()); }},
     {"texts", "", [](Driver& game, Argument) { fmt::print("{}\n", fmt::join(game.texts(), " | ")); }},
+    {"where", "NODE", printCentre},
     {"requests", "[URL-PART]", printRequests},
     {"shot", "FILE", [](Driver& game, Argument file) { game.shot(file); }},
 };
