@@ -27,11 +27,11 @@ TEST_F(InputTest, ATouchGoesFrontToBackAndUpUntilHandled) {
     listen(hidden, "hidden", false);
 
     engine.input().touch(TouchPhase::Began, {100, 100});
-    EXPECT_EQ(log, "firstB groupB secondB backB ");
+    EXPECT_EQ(log, "firstB secondB groupB backB ");
 
     hidden.isHitTestable = true;
     engine.input().touch(TouchPhase::Ended, {100, 100});
-    EXPECT_TRUE(log.ends_with("hiddenE firstE groupE secondE backE "));
+    EXPECT_TRUE(log.ends_with("hiddenE firstE secondE groupE backE "));
 }
 
 TEST_F(InputTest, EachPhaseIsHitTestedUnlessTheFocusIsTaken) {
