@@ -22,8 +22,8 @@ constexpr double texelBias = 0.01;
 
 constexpr int largestTextPixels = 256;
 
-/// The software renderer multiplies a turned picture's area by its texture positions in 32 bits, and reads wild memory
-/// when that overflows. So it gets such pictures in tiles of at most this many pixels a side.
+/// The software renderer multiplies a turned or mirrored picture's area by its texture positions in 32 bits, and reads
+/// wild memory when that overflows. So it gets such pictures in tiles of at most this many pixels a side.
 constexpr double largestTurnedTile = 160;
 
 SDL_Color toSdl(Color color) {
@@ -141,7 +141,7 @@ struct Canvas::State {
 
     void addPicture(SDL_Texture* texture, const Box& source, const Box& box, const Paint& paint, bool snaps) {
         const Transform& map = paint.transform;
-        const bool isTiled = isSoftware && !isUpright(map);
+        const bool isTiled = isSoftware && (!isUpright(map) || map.a < 0 || map.d < 0);
         const auto tilesFor = [isTiled](double pixels) { return isTiled ? std::ceil(pixels / largestTurnedTile) : 1; };
         const Vec2 tiles(tilesFor(box.width() * std::hypot(map.a, map.b)),
                          tilesFor(box.height() * std::hypot(map.c, map.d)));

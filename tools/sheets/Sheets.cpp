@@ -30,6 +30,8 @@ constexpr double gap = 6;
 constexpr double captionSize = 12;
 constexpr double captionHeight = 16;
 constexpr int posesPerRow = 8;
+/// Hundreds of sheets of poses take minutes at full size.
+constexpr double overviewZoom = 0.5;
 constexpr Color backdrop = Color::hex(0x9cc3b0);
 constexpr Color ink = Color::hex(0x2e1c14);
 
@@ -193,7 +195,7 @@ void writeAllSheets(const fs::path& directory) {
     std::map<std::string, std::vector<std::string>> folders;
     for (const std::string& skeleton : findSkeletons("*")) {
         folders[fs::path(skeleton).parent_path()].push_back(skeleton);
-        writePoses({skeleton}, fileFor("poses", skeleton));
+        writePoses({skeleton}, fileFor("poses", skeleton), {.zoom = overviewZoom});
     }
     for (const auto& [folder, skeletons] : folders) {
         writeLineUp(skeletons, fileFor("line-ups", folder));
