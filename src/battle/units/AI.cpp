@@ -198,7 +198,7 @@ void commonMove(Unit& unit, bool hasTarget) {
 
 void sneakMove(Unit& unit, bool hasTarget) {
     if (hasTarget) {
-        // Running back, it passes those whom it then has ahead of it, until it has the room to turn.
+        // A retreat is not broken off for an attack.
         if (!unit.isIn(RunBack)) {
             attackOrHalt(unit);
         }
