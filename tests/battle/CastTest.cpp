@@ -37,7 +37,9 @@ struct Cast : testing::TestWithParam<std::string>, Field {
             return [&patient, power = unit.info.power] { return patient.hp == 1 + power; };
         }
         if (unit.info.attackType == AttackType::ThrowMonster) {
-            return [this, thrown = catalog::UnitId::parse(unit.info.createMonsterName).name] { return battle.getAllMonsters().back()->name == thrown; };
+            return [this, thrown = catalog::UnitId::parse(unit.info.createMonsterName).name] {
+                return battle.getAllMonsters().back()->name == thrown;
+            };
         }
         if (unit.name == "monster28" || unit.name == "monster29" || unit.isSneaking()) {
             const double distance = unit.name == "monster29" ? 2000 : 600;
@@ -48,7 +50,9 @@ struct Cast : testing::TestWithParam<std::string>, Field {
         // The catapult lobs far over the front rank, so it gets a column to aim at; anyone else must hit a lone foe.
         const bool isArtillery = catalog::baseMonsterName(unit.name) == "monster27";
         const auto foes = crowd(opposite(own), unit.pointAhead(700).x, 120 * unit.forward(), isArtillery ? 12 : 1);
-        return [foes, power = unit.info.power] { return std::ranges::any_of(damageTo(foes), [&](double amount) { return amount >= power; }); };
+        return [foes, power = unit.info.power] {
+            return std::ranges::any_of(damageTo(foes), [&](double amount) { return amount >= power; });
+        };
     }
 };
 
@@ -60,7 +64,8 @@ TEST_P(Cast, DoesItsJobAndThenDiesWithoutATrace) {
         unit->defendParam = 1;
         slay(*unit);
     }
-    EXPECT_TRUE(runUntil([&] { return !unit && attackObjects(battle) == 0 && battle.layer(Layer::Halo).numChildren() == 0; }, 8000));
+    EXPECT_TRUE(runUntil(
+        [&] { return !unit && attackObjects(battle) == 0 && battle.layer(Layer::Halo).numChildren() == 0; }, 8000));
     EXPECT_FALSE(engine.native().alert());
 }
 

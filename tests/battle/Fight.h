@@ -43,7 +43,8 @@ struct Field : dev::Skirmish {
     using Skirmish::Skirmish;
 
     Dummy& dummy(Side side, double x) {
-        catalog::UnitRecord record = side == Side::Player ? *catalog.soldierList.find("soldier1") : *catalog.monsterList.find("monster1");
+        catalog::UnitRecord record =
+            side == Side::Player ? *catalog.soldierList.find("soldier1") : *catalog.monsterList.find("monster1");
         record.hp = 1e6;
         record.lineRange = {3, 3};
         return battle.lane(3).add<Dummy>(battle, record, x);
@@ -57,7 +58,9 @@ struct Field : dev::Skirmish {
         return dummies;
     }
 
-    long timesShown(const std::string& what) const { return std::ranges::count(shown, ui.language.find(what).value_or(what)); }
+    long timesShown(const std::string& what) const {
+        return std::ranges::count(shown, ui.language.find(what).value_or(what));
+    }
 };
 
 struct Fight : testing::Test, Field {};

@@ -29,11 +29,16 @@ TEST(HeroSkills, EachDoesItsJobOnEitherSide) {
         double slowFactor = 1;
     };
     const Case cases[] = {
-        {1, 1, 200, 12, {3, 3}, {Beated2, 80}},      {1, 3, -70, 5, {8, 8}, {Stun, 1.5}},
-        {2, 1, 300, 15, {5, 5}, {Beated2, 280}},     {2, 2, -70, 2, {24, 24}, {Stun, 0.8}, false},
-        {2, 3, 480, 12, {5, 30}, {}},                {3, 1, 300, 15, {8, 8}, {Stun, 1}, false},
-        {3, 2, 100, 15, {8, 8}, {}},                 {4, 1, 700, 24, {2, 2}, {}},
-        {4, 2, 280, 6, {12, 60}, {}, true, 0.6},     {4, 3, 270, 10, {80, 80}, {}},
+        {1, 1, 200, 12, {3, 3}, {Beated2, 80}},
+        {1, 3, -70, 5, {8, 8}, {Stun, 1.5}},
+        {2, 1, 300, 15, {5, 5}, {Beated2, 280}},
+        {2, 2, -70, 2, {24, 24}, {Stun, 0.8}, false},
+        {2, 3, 480, 12, {5, 30}, {}},
+        {3, 1, 300, 15, {8, 8}, {Stun, 1}, false},
+        {3, 2, 100, 15, {8, 8}, {}},
+        {4, 1, 700, 24, {2, 2}, {}},
+        {4, 2, 280, 6, {12, 60}, {}, true, 0.6},
+        {4, 3, 270, 10, {80, 80}, {}},
     };
     for (const Side side : {Side::Player, Side::Enemy}) {
         for (const Case& each : cases) {
@@ -41,13 +46,15 @@ TEST(HeroSkills, EachDoesItsJobOnEitherSide) {
             Field field;
             Hero& hero = plain(field.hero(each.hero, 1200, side));
             hero.info.power = 0;
-            const auto foes = field.crowd(opposite(side), hero.pointAhead(each.firstFoeAhead).x, 20 * hero.forward(), 8);
+            const auto foes =
+                field.crowd(opposite(side), hero.pointAhead(each.firstFoeAhead).x, 20 * hero.forward(), 8);
             const auto friends = field.crowd(side, hero.pointAhead(each.firstFoeAhead).x, 0, 1);
             castOnly(field, hero, each.button);
             field.run(8000);
 
             EXPECT_THAT(damageTo(foes), Each(each.damage));
-            EXPECT_THAT(damageTo(foes), SizeIs(testing::AllOf(testing::Ge(each.hits.low), testing::Le(each.hits.high))));
+            EXPECT_THAT(damageTo(foes),
+                        SizeIs(testing::AllOf(testing::Ge(each.hits.low), testing::Le(each.hits.high))));
             EXPECT_THAT(damageTo(friends), IsEmpty());
             for (const Dummy* foe : foes) {
                 for (const Hit& hit : foe->hits) {
@@ -190,7 +197,8 @@ TEST_F(Heroes, AnAllyFadesAwayButTheMainHerosDeathLosesTheBattle) {
 
 TEST(Execution, ThePromptNeedsAWeakVictimAndAHeroAtTheRightDistance) {
     const std::tuple<int, double, double, bool> cases[] = {
-        {1, 100, 800, true}, {1, 100, 801, false}, {1, 20, 800, false}, {1, 540, 800, false}, {2, 200, 800, false}, {2, 300, 800, true},
+        {1, 100, 800, true},  {1, 100, 801, false}, {1, 20, 800, false},
+        {1, 540, 800, false}, {2, 200, 800, false}, {2, 300, 800, true},
     };
     for (const auto& [type, distance, hp, isOffered] : cases) {
         Field field;

@@ -27,7 +27,8 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
         Progress outcome;
     };
     const auto kill = [](std::string id, bool isMagic = false) -> Event {
-        return [=](Field& field) { slay(id.starts_with("soldier") ? field.soldier(id, 0) : field.enemy(id, 0), isMagic); };
+        return
+            [=](Field& field) { slay(id.starts_with("soldier") ? field.soldier(id, 0) : field.enemy(id, 0), isMagic); };
     };
     const auto hitTower = [](std::string id, double amount) -> Event {
         return [=](Field& field) { createTower(field.battle, id, 0)->damaged({amount}); };
@@ -35,7 +36,9 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
     const auto hitHome = [](std::string id, double amount) -> Event {
         return [=](Field& field) { createHome(field.battle, id, 0)->damaged({amount}); };
     };
-    const auto hitHero = [](int type, double amount) -> Event { return [=](Field& field) { field.hero(type, 0).damaged({amount}); }; };
+    const auto hitHero = [](int type, double amount) -> Event {
+        return [=](Field& field) { field.hero(type, 0).damaged({amount}); };
+    };
     const auto train = [](std::string name) -> Event { return [=](Field& field) { field.soldier(name, 0); }; };
     const Event enemyTowerFalls = hitTower("towerEnemy_normal", 200);
     const Event enemyCastleFalls = hitHome("baseEnemy", 240);
@@ -55,7 +58,10 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
         {{KillWithMagic, "", 1}, kill("monster1"), kill("monster1", true), Progress::Completed},
         {{NoMagic}, kill("monster1", true), magicIsSpent, Progress::Failed},
         {{CompleteWithCertainHero, "hero2"}, hitHero(2, 0), hitHero(1, 0), Progress::Failed},
-        {{.kind = ControlTowerHPRemain, .fraction = 0.5}, hitTower("tower", 100), hitTower("tower", 101), Progress::Failed},
+        {{.kind = ControlTowerHPRemain, .fraction = 0.5},
+         hitTower("tower", 100),
+         hitTower("tower", 101),
+         Progress::Failed},
         {{.kind = ControlTowerHPRemain, .fraction = 0.5}, enemyTowerFalls, hitTower("tower", 200), Progress::Failed},
         {{NoTowerDestroyed}, enemyTowerFalls, hitTower("tower", 200), Progress::Failed},
         {{.kind = ControlBaseHPRemain, .fraction = 0.1}, hitHome("base", 450), hitHome("base", 451), Progress::Failed},
@@ -74,7 +80,9 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
         field.battle.missions.initMissions({each.mission});
         const MissionState& state = field.battle.missions.getMissionInfo().front();
         each.nearMiss(field);
-        EXPECT_EQ(state.isComplete, each.outcome == Progress::Failed && each.mission.kind != DestroyTowersInTime ? Progress::Hold : Progress::Open);
+        EXPECT_EQ(state.isComplete, each.outcome == Progress::Failed && each.mission.kind != DestroyTowersInTime
+                                        ? Progress::Hold
+                                        : Progress::Open);
         each.decisive(field);
         EXPECT_EQ(state.isComplete, each.outcome);
         EXPECT_EQ(field.battle.isGameOver() == Outcome::Win, each.mission.kind == DestroyTowersMission);
@@ -82,7 +90,9 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
 }
 
 TEST_F(MissionsTest, AKindListedTwiceIsJudgedTwiceAndPausesDoNotCount) {
-    init({{.kind = DestroyEnemyBase, .isMainMission = true}, {.kind = CompleteInTime, .seconds = 120}, {.kind = CompleteInTime, .seconds = 90}});
+    init({{.kind = DestroyEnemyBase, .isMainMission = true},
+          {.kind = CompleteInTime, .seconds = 120},
+          {.kind = CompleteInTime, .seconds = 90}});
     run(100'000);
     battle.pause();
     run(30'000);

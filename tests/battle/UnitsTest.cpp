@@ -61,7 +61,7 @@ TEST_F(Units, DamageIsRoundedOnceAfterEveryFactor) {
 TEST(UnitRules, AKnockBackGoesByTheVictimAndItsBound) {
     using enum Impact::State;
     const std::tuple<const char*, double, Impact::State, double> cases[] = {
-        {"monster1", 1000, Beated, 220}, {"monster6", 1000, Beated2, 22}, {"monster19", 1000, Beated, 0},
+        {"monster1", 1000, Beated, 220},     {"monster6", 1000, Beated2, 22}, {"monster19", 1000, Beated, 0},
         {"monster19", 1000, Allbeated, 220}, {"monster1", 2200, Beated, 0},
     };
     for (const auto& [id, x, state, moved] : cases) {

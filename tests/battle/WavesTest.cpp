@@ -41,9 +41,10 @@ struct WavesTest : Fight {
 };
 
 TEST_F(WavesTest, AClearFieldBringsTheNextWaveEarlyAndALoopRepeatsTheLast) {
-    start({{.waves = {{.list = {{"a", 0}, {"b", 0}, {"c", 600}}, .speed = 300, .a = 3000, .b = 9500, .showPrompt = true},
-                      {.list = {{"d", 0}}, .a = 1000}},
-            .loop = true}});
+    start(
+        {{.waves = {{.list = {{"a", 0}, {"b", 0}, {"c", 600}}, .speed = 300, .a = 3000, .b = 9500, .showPrompt = true},
+                    {.list = {{"d", 0}}, .a = 1000}},
+          .loop = true}});
     run(4500);
     EXPECT_THAT(spawns, ElementsAre(Pair("a", 1), Pair("b", 1), Pair("c", 20), Pair("d", 32), Pair("d", 43)));
     EXPECT_EQ(timesShown("dialog_newMonsters"), 1);
@@ -56,7 +57,8 @@ TEST_F(WavesTest, ALivingEnemyHoldsTheNextWaveUntilItsDeadline) {
 }
 
 TEST_F(WavesTest, AWaveStillSpawningAtItsDeadlineWaitsForAClearFieldOrEndsTheReinforcements) {
-    const catalog::WaveChain chain{.waves = {{.list = {{"late", 400}}, .a = 5000, .b = 1000, .interval = 1000}, {.list = {{"next", 0}}}}};
+    const catalog::WaveChain chain{
+        .waves = {{.list = {{"late", 400}}, .a = 5000, .b = 1000, .interval = 1000}, {.list = {{"next", 0}}}}};
     start({chain, chain});
     run(20'000);
     EXPECT_THAT(spawns, ElementsAre(Pair("late", 20), Pair("own late", 20), Pair("next", 52)));
@@ -64,7 +66,8 @@ TEST_F(WavesTest, AWaveStillSpawningAtItsDeadlineWaitsForAClearFieldOrEndsTheRei
 
 TEST_F(WavesTest, TimedReinforcementsRepeatAndWaitOutAPause) {
     catalog::WaveScript script;
-    script.specialEvent = {trigger(TriggerKind::GameTime, "help"), trigger(TriggerKind::GameTime, "late"), trigger(TriggerKind::GameTime, "early")};
+    script.specialEvent = {trigger(TriggerKind::GameTime, "help"), trigger(TriggerKind::GameTime, "late"),
+                           trigger(TriggerKind::GameTime, "early")};
     script.specialEvent[0].seconds = 26;
     script.specialEvent[0].isSoldier = script.specialEvent[0].loop = true;
     script.specialEvent[0].waves[0].interval = 7000;
