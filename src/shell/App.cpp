@@ -72,6 +72,9 @@ App::App(AppOptions options)
       topBar(layers.bar.add<TopBar>(*this)),
       scenes(own<SceneWrapper>(*this)) {
     own<BackKey>(*this);
+    services.standIns.hooks.moreGames = [this] {
+        engine.native().showAlert({.title = language["more_apps"], .message = language["more_apps_none"]});
+    };
     setLanguage(game.language.empty() ? languageFor(options.locale) : game.language);
 }
 

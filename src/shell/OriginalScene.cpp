@@ -79,7 +79,9 @@ void OriginalScene::showPopup_M(const std::string& text, Action onOk, bool hasOn
 }
 
 void OriginalScene::showPopup_Announcement(const std::string& text) {
-    showPopup({.size = announcementPopup, .text = text});
+    if (Popup* popup = showPopup({.size = announcementPopup, .text = text})) {
+        app.ui.layouts.build(*popup, "Popups", "announcementHeading");
+    }
 }
 
 void OriginalScene::showPopup_S_version(const std::string& text, Action onOk, Action onHide) {

@@ -55,7 +55,7 @@ void SceneLogin::showAccount() {
         label("anniu.gust").setText(text("guest_btntext") + account.userName + ")");
     }
     node("anniu.gust").isVisible = !isNamed && !isChannel;
-    node("anniu.welcome").isVisible = isNamed || isChannel;
+    node("anniu.welcome").isVisible = (isNamed || isChannel) && !app.re.isTencent();
     node("anniu.bangding").isVisible = isKnownGuest && !isChannel;
     node("btn_xiala").isVisible = !isChannel;
     node("tencent").isVisible = app.re.isTencent();

@@ -1,0 +1,109 @@
+#include "journeys/Journey.h"
+#include "screens/account/RandomName.h"
+#include "services/Services.h"
+
+namespace torvane::dev {
+
+namespace {
+
+using testing::ContainsRegex;
+
+void openProfile(Driver& game) {
+    game.showOverlay("ScenePlayerOverlay");
+}
+
+TEST(Profile, ShowsTheExperienceOfTheLevel) {
+    Driver game({.scene = blankScene});
+    for (const auto& [level, figures] : {std::pair(3, "25/100"), std::pair(49, "25/6000"), std::pair(50, "--/--")}) {
+        game.app().serverData.general.level = level;
+        game.app().serverData.general.experience = 25;
+        openProfile(game);
+        EXPECT_EQ(game.text("label4"), figures);
+        game.tap("btn_close");
+    }
+}
+
+TEST(Profile, TwoQuickTapsSaveOneAvatar) {
+    Driver game({.scene = blankScene});
+    openProfile(game);
+    game.tap("btn_change");
+    game.network().fail("users/");
+    game.tap("head_b_30");
+    game.tap("popup.okBtn");
+    EXPECT_EQ(game.stored().general.profile, "head_b_30");
+
+    game.tap("btn_change");
+    game.network().clearLog();
+    game.network().delay("users/", 1000);
+    game.tap("head_b_7");
+    game.tap("head_b_8");
+    game.wait(1500);
+    ASSERT_THAT(game.network().requests(), SizeIs(1));
+    EXPECT_EQ(game.network().last().body,
+              fmt::format(R"({{"groupId":1,"playerId":{},"profile":"head_b_7"}})", game.account().id));
+    EXPECT_EQ(game.overlay(), "ScenePlayerOverlay");
+}
+
+TEST(Profile, ANameMayHaveEighteenBytes) {
+    Driver game({.scene = blankScene});
+    openProfile(game);
+    game.tap("btn_changeName");
+    game.tap("btn_randomName");
+    EXPECT_THAT(game.text("change"), ContainsRegex("^[A-Z][a-z-]+ [A-Z]"));
+
+    const auto typeName = [&game](const std::string& name) {
+        const size_t letters = game.text("change").size();
+        game.tap("change");
+        game.wait(200);
+        for (size_t letter = 0; letter < letters; ++letter) {
+            game.key(Key::Backspace);
+        }
+        game.type(name);
+        game.tap("btn_ok");
+    };
+    typeName(std::string(19, 'x'));
+    EXPECT_EQ(game.popupText(), game.app().language["name_limit"]);
+    game.tap("popup.okBtn");
+    typeName("六个汉字正好");
+    EXPECT_EQ(game.text("label2"), "六个汉字正好");
+    EXPECT_THAT(game.network().requests("users/"), SizeIs(1));
+}
+
+TEST(Profile, ChineseRandomNamesHaveNoBlank) {
+    Random random(1);
+    for (int roll = 0; roll < 30; ++roll) {
+        EXPECT_THAT(randomName(roll % 2 ? "Chinese" : "TraditionalChinese", random), testing::MatchesRegex("[^ a-z]+"));
+    }
+}
+
+TEST(Profile, LoggingOutEmptiesTheMirrorAndOffersTheSameAccount) {
+    Driver game;
+    openProfile(game);
+    game.tap("btn_exit");
+    EXPECT_THAT(game.network().last().url, testing::EndsWith(fmt::format("auth/logout/{}", game.account().id)));
+    EXPECT_EQ(game.scene() + game.overlay(), "SceneLogin");
+    EXPECT_THAT(game.app().serverData.heroes, IsEmpty());
+    EXPECT_EQ(game.text("userName"), game.account().userName);
+    game.tap("btn_denglu");
+    EXPECT_EQ(game.scene(), "SceneChangeGroup");
+}
+
+TEST(LevelUp, ShowsTheRisesAndClosesOnAnyTouch) {
+    Driver game({.scene = blankScene});
+    protocol::General& general = game.app().serverData.general;
+    general.maxAction = 102;
+    game.app().gameData.setMaxAP();
+    general.level = 4;
+    general.maxAction = 103;
+    game.showOverlay("ScenePlayerUp");
+    EXPECT_EQ(game.text("label4") + ">" + game.text("label4R"), "3>4");
+    EXPECT_EQ(game.text("label5") + ">" + game.text("label5R"), "102>103");
+    EXPECT_EQ(game.app().gameData.maxAP(), 103);
+    game.tapAt({1000, 500});
+    EXPECT_EQ(game.overlay(), "");
+    EXPECT_EQ(game.app().services.calls.entries().back(), "setOfferUserInfo(Level, 4)");
+}
+
+} // namespace
+
+} // namespace torvane::dev
