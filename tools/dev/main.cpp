@@ -52,6 +52,17 @@ int main(int argc, char** argv) {
     drive.footer(dev::driveHelp());
     drive.callback([&] { status = dev::drive(account, look, std::cin); });
 
+    dev::FightOptions fight;
+    CLI::App& battle = *commandLine.add_subcommand("battle", "Have a scripted player fight a level");
+    battle.add_option("W-L", fight.level, "The world and the level")->required();
+    battle.add_flag("--elite", fight.isElite, "The elite version");
+    battle.add_flag("--idle", fight.isIdle, "Nobody plays");
+    battle.add_option("--strength", fight.strength, "A factor on the recommended power")->capture_default_str();
+    battle.add_option("--seed", fight.seed, "The seed of chance")->capture_default_str();
+    battle.add_option("--shots", fight.shots, "Save a picture every five seconds")->type_name("DIR");
+    addLookOptions(battle, look);
+    battle.callback([&] { status = dev::fight(fight, look); });
+
     commandLine.add_subcommand("bench", "Measure speed and memory")->callback([&] { status = dev::bench(); });
 
     try {

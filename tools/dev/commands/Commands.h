@@ -34,6 +34,17 @@ int shots(const std::filesystem::path& directory, const Look& look, const std::v
 int drive(const std::string& account, const Look& look, std::istream& input);
 std::string driveHelp();
 
+struct FightOptions {
+    std::string level; ///< "2-14"
+    bool isElite = false;
+    bool isIdle = false;
+    double strength = 1; ///< A factor on the recommended power.
+    uint64_t seed = 1;
+    std::filesystem::path shots; ///< Where a picture goes every five seconds, if anywhere.
+};
+/// Has the scripted player fight a level; the last line is a JSON object of how it ended.
+int fight(const FightOptions& options, const Look& look);
+
 /// Prints the figures of all benchmarks; the last line is a JSON object of them.
 int bench();
 

@@ -1,0 +1,57 @@
+#include "screens/battle/EventDialog.h"
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "ui/Context.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr double halfWidth = 200;
+constexpr double highY = 120;
+constexpr double lowY = 300;
+constexpr double heroPortraitScale = 0.75;
+constexpr double portraitScale = 0.83;
+constexpr double slideMs = 800;
+constexpr double lineMs = 1500;
+constexpr double fadeMs = 300;
+
+void showLines(Group& dialog, const std::vector<DialogLine>& lines) {
+    Scheduler& timers = dialog.engine().timers();
+    double time = 0;
+    for (const DialogLine& line : lines) {
+        timers.after(dialog, time, [&dialog, text = line.text] { dialog.get<ui::Label>("text").setText(text); });
+        time += lineMs;
+    }
+    timers.tween(dialog, {.time = fadeMs, .delay = time, .alpha = 0, .easing = Easing::InSine, .onComplete = [&dialog] {
+                              dialog.remove();
+                          }});
+}
+
+} // namespace
+
+void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<DialogLine> lines) {
+    const bool isRight = slot > 2;
+    const double edge = isRight ? ui.engine.width() : 0;
+    const double inwards = isRight ? -1 : 1;
+    Group& dialog = ui.layouts.build(hud, "gameUI", "dialog");
+    dialog.name = "dialog";
+    dialog.setPosition({edge - inwards * halfWidth, slot % 2 == 1 ? highY : lowY});
+    dialog.xScale = inwards;
+
+    const DialogLine& first = lines.at(0);
+    auto& text = dialog.get<ui::Label>("text");
+    text.xScale = inwards;
+    text.setText(first.text);
+    const std::string icon = first.icon.empty() ? (isRight ? "monster" : "soldier") : first.icon;
+    auto& portrait = dialog.get<Image>("portrait");
+    portrait.setFrame(ui.atlas("Avatar/SoldiersAvatar").frame(icon));
+    portrait.setScale(icon.starts_with("hero") ? heroPortraitScale : portraitScale);
+
+    ui.engine.plainTimers().tween(dialog, {.time = slideMs,
+                                           .x = edge + inwards * halfWidth,
+                                           .onComplete = [&dialog, lines = std::move(lines)] { showLines(dialog, lines); }});
+}
+
+} // namespace torvane
