@@ -49,9 +49,10 @@ void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<Dial
     portrait.setFrame(ui.atlas("Avatar/SoldiersAvatar").frame(icon));
     portrait.setScale(icon.starts_with("hero") ? heroPortraitScale : portraitScale);
 
-    ui.engine.plainTimers().tween(dialog, {.time = slideMs,
-                                           .x = edge + inwards * halfWidth,
-                                           .onComplete = [&dialog, lines = std::move(lines)] { showLines(dialog, lines); }});
+    ui.engine.plainTimers().tween(
+        dialog, {.time = slideMs, .x = edge + inwards * halfWidth, .onComplete = [&dialog, lines = std::move(lines)] {
+                     showLines(dialog, lines);
+                 }});
 }
 
 } // namespace torvane

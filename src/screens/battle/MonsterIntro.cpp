@@ -42,7 +42,8 @@ MonsterIntro::MonsterIntro(Engine& engine, ui::Context& ui, const std::string& m
 void MonsterIntro::slideBanners(double distance, double ms, std::function<void()> onArrival) {
     const double middle = engine().height() / 2;
     engine().plainTimers().tween(get("upper"), {.time = ms, .y = middle - distance});
-    engine().plainTimers().tween(get("lower"), {.time = ms, .y = middle + distance, .onComplete = std::move(onArrival)});
+    engine().plainTimers().tween(get("lower"),
+                                 {.time = ms, .y = middle + distance, .onComplete = std::move(onArrival)});
 }
 
 void MonsterIntro::close() {

@@ -108,7 +108,8 @@ void SceneGame_PVP_Expedition::createSides() {
 
 void SceneGame_PVP_Expedition::updateScript() {
     const auto hasFallen = [](const auto& building) { return !building || building->isDead(); };
-    if (isWipedOut(Side::Enemy) && hasFallen(field().enemyBase) && std::ranges::all_of(field().enemyTowers, hasFallen)) {
+    if (isWipedOut(Side::Enemy) && hasFallen(field().enemyBase) &&
+        std::ranges::all_of(field().enemyTowers, hasFallen)) {
         battle().endGame(Outcome::Win);
     }
 }

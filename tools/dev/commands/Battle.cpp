@@ -33,14 +33,16 @@ int fight(const FightOptions& options, const Look& look) {
 
     ScriptedPlayer player(game, options.isIdle);
     BattleReport report;
-    for (int seconds = shotIntervalSeconds; !report.outcome && seconds <= limitSeconds; seconds += shotIntervalSeconds) {
+    for (int seconds = shotIntervalSeconds; !report.outcome && seconds <= limitSeconds;
+         seconds += shotIntervalSeconds) {
         report = player.play(seconds);
         if (!options.shots.empty()) {
             std::filesystem::create_directories(options.shots);
             game.shot(options.shots / fmt::format("{}-{:03}.png", options.level, seconds));
         }
     }
-    fmt::print("{{\"result\":\"{}\",\"stars\":{},\"seconds\":{:.1f}}}\n", resultOf(report), report.stars, report.seconds);
+    fmt::print("{{\"result\":\"{}\",\"stars\":{},\"seconds\":{:.1f}}}\n", resultOf(report), report.stars,
+               report.seconds);
     return EXIT_SUCCESS;
 }
 

@@ -1,5 +1,5 @@
-#include "dev/driver/ScriptedPlayer.h"
 #include "dev/driver/SampleBattles.h"
+#include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
 #include "screens/battle/EventDialog.h"
 #include "screens/battle/OriginalSceneGame.h"
