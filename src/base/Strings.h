@@ -19,6 +19,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 
 std::string_view trim(std::string_view text);
 
+/// Changes ASCII letters only.
+std::string toLower(std::string_view text);
+
 /// The number that the whole text spells, if it spells one.
 std::optional<int> parseInt(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);
