@@ -46,6 +46,8 @@ double ease(Easing easing, double progress) {
         return 1 - std::cos(progress * quarterTurn);
     case Easing::OutSine:
         return std::sin(progress * quarterTurn);
+    case Easing::InExpo:
+        return std::exp2(10 * (progress - 1));
     case Easing::OutExpo:
         return 1 - std::exp2(-10 * progress);
     case Easing::OutBack:

@@ -2,7 +2,7 @@
 
 namespace torvane {
 
-enum class Easing { Linear, Step, InQuad, OutQuad, InOutQuad, InSine, OutSine, OutExpo, OutBack, OutBounce };
+enum class Easing { Linear, Step, InQuad, OutQuad, InOutQuad, InSine, OutSine, InExpo, OutExpo, OutBack, OutBounce };
 
 /// Bends a progress from 0 to 1. Both ends stay exactly where they are.
 double ease(Easing easing, double progress);
