@@ -56,19 +56,26 @@ std::string_view promotionIn(std::string_view language) {
 }
 
 template <class Record>
-Group* compare(App& app, std::string_view kind, const Record& before, const Record& after) {
-    Popup* popup = app.popups.open(advancedLayout, "other");
-    if (!popup) {
-        return nullptr;
-    }
-    app.ui.layouts.buildInto(*popup, advancedLayout, kind);
-    Group& left = popup->get<Group>(kind).get<Group>("s1");
-    Group& right = popup->get<Group>(kind).get<Group>("s2");
+Group& addColumns(App& app, Group& parent, std::string_view kind, const Record& before, const Record& after) {
+    app.ui.layouts.buildInto(parent, advancedLayout, kind);
+    Group& columns = parent.get<Group>(kind);
+    Group& left = columns.get<Group>("s1");
+    Group& right = columns.get<Group>("s2");
     ui::replacePic(left.get("icon"), fill(app, left, before)).setScale(beforeScale);
     ui::replacePic(right.get("icon"), fill(app, right, after)).setScale(afterScale);
     for (int number = 1; auto* value = right.find<ui::Label>(fmt::format("label{}", number)); ++number) {
         value->style.color = app.ui.color("green");
     }
+    return columns;
+}
+
+template <class Record>
+Group* compare(App& app, const Record& before, const Record& after) {
+    Popup* popup = app.popups.open(advancedLayout, "other");
+    if (!popup) {
+        return nullptr;
+    }
+    addComparison(app, *popup, before, after);
     popup->closeOn("okBtn");
     app.ui.spineEditor.createEffect(*popup, {"spine/effects/upgradeAnimation"}, promotionIn(app.language.get())).name =
         "promotion";
@@ -128,15 +135,28 @@ Group* showShortUnlockSoldierBoard(App& app, const std::string& soldierName,
 }
 
 Group* showAdvanced(App& app, const catalog::ItemRecord& before, const catalog::ItemRecord& after) {
-    return compare(app, "items", before, after);
+    return compare(app, before, after);
 }
 
 Group* showAdvanced(App& app, const catalog::SoldierRecord& before, const catalog::SoldierRecord& after) {
-    return compare(app, "soldier", before, after);
+    return compare(app, before, after);
 }
 
 Group* showAdvanced(App& app, const catalog::HeroRecord& before, const catalog::HeroRecord& after) {
-    return compare(app, "hero", before, after);
+    return compare(app, before, after);
+}
+
+Group& addComparison(App& app, Group& parent, const catalog::ItemRecord& before, const catalog::ItemRecord& after) {
+    return addColumns(app, parent, "items", before, after);
+}
+
+Group& addComparison(App& app, Group& parent, const catalog::SoldierRecord& before,
+                     const catalog::SoldierRecord& after) {
+    return addColumns(app, parent, "soldier", before, after);
+}
+
+Group& addComparison(App& app, Group& parent, const catalog::HeroRecord& before, const catalog::HeroRecord& after) {
+    return addColumns(app, parent, "hero", before, after);
 }
 
 } // namespace torvane

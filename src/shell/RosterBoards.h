@@ -31,4 +31,10 @@ Group* showAdvanced(App& app, const catalog::ItemRecord& before, const catalog::
 Group* showAdvanced(App& app, const catalog::SoldierRecord& before, const catalog::SoldierRecord& after);
 Group* showAdvanced(App& app, const catalog::HeroRecord& before, const catalog::HeroRecord& after);
 
+/// The two columns of that comparison, "s1" and "s2", as a new group at the origin of `parent`.
+Group& addComparison(App& app, Group& parent, const catalog::ItemRecord& before, const catalog::ItemRecord& after);
+Group& addComparison(App& app, Group& parent, const catalog::SoldierRecord& before,
+                     const catalog::SoldierRecord& after);
+Group& addComparison(App& app, Group& parent, const catalog::HeroRecord& before, const catalog::HeroRecord& after);
+
 } // namespace torvane

@@ -70,7 +70,8 @@ ScrollView& newScrollView(Node& placeholder, Vec2 offset, bool isHorizontal) {
 
 void newVerticalScrollBar(Node& thumb, Node& track, ScrollView& view) {
     thumb.engine().onFrame.connect(view, [thumb = Handle(thumb), track = Handle(track), &view] {
-        if (thumb && track) {
+        // Several views may share a thumb, and show in turn.
+        if (thumb && track && view.isVisible) {
             moveThumb(*thumb, *track, view);
         }
     });
