@@ -87,6 +87,19 @@ Credited creditItems(protocol::Progress& progress, const std::vector<DroppedItem
     return credited;
 }
 
+void attachCredited(protocol::GameResult& upload, const protocol::Progress& progress, const Credited& credited) {
+    upload.newEqCount = credited.newPieces;
+    if (credited.equipment) {
+        upload.updatedEquipment = progress.equipment.changedSlots();
+    }
+    if (credited.soldiers) {
+        upload.updatedSoldier = progress.soldiers;
+    }
+    if (credited.heroes) {
+        upload.updatedHero = progress.changedHeroes();
+    }
+}
+
 std::optional<protocol::EquipmentSlot> setEquiomentUpgrade(const protocol::Progress& progress, int heroType,
                                                            int equipmentType) {
     return requestCopy(progress.equipment.slot(heroType, equipmentType), &protocol::EquipmentSlot::isUpgrade);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalog/Drops.h"
+#include "protocol/GameResult.h"
 #include "protocol/Progress.h"
 
 /// Changes to what the player owns. They touch only the records given; sending them is the caller's business.
@@ -31,6 +32,9 @@ struct Credited {
 
 /// Credits things won or bought: soul gems of any kind, and pieces, which turn into gems when already owned.
 Credited creditItems(protocol::Progress& progress, const std::vector<DroppedItem>& items);
+
+/// Puts the records that were changed into the upload of a battle or a sweep.
+void attachCredited(protocol::GameResult& upload, const protocol::Progress& progress, const Credited& credited);
 
 /// The copy of a slot that is sent after an advance or a compose.
 std::optional<protocol::EquipmentSlot> setEquiomentUpgrade(const protocol::Progress& progress, int heroType,

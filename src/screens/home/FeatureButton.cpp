@@ -1,0 +1,65 @@
+#include "screens/home/FeatureButton.h"
+
+#include "shell/Screen.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr double captionFadeMs = 300;
+
+/// Fixed, because the building's own corner moves while it springs up.
+constexpr Vec2 badgePlace{66, 26};
+
+} // namespace
+
+FeatureButton::FeatureButton(Engine& engine, App& app, std::string key, std::string_view skeleton,
+                             std::string_view captionKey)
+    : Group(engine),
+      app_(app),
+      building_(app.ui.spineEditor.init(*this, {fmt::format("spine/menu/{}", skeleton), menuAtlas})) {
+    name = key + "Pic";
+    building_.onComplete = [this](int, int) { finishAnimation(); };
+    building_.setAnimation(0, "start", false);
+
+    app.ui.layouts.buildInto(*this, "MenuUI", "feature");
+    hitArea_ = &get("hit");
+    hitArea_->name = std::move(key);
+    torvane::onTap(*hitArea_, [this] {
+        if (building_.currentAnimation(0) != "start") {
+            callIfSet(onPress);
+        }
+    });
+
+    get<ui::Label>("caption.text").setText(app.language[captionKey]);
+    engine.timers().tween(get("caption"), {.time = captionFadeMs, .alpha = 1, .easing = Easing::OutSine});
+}
+
+void FeatureButton::click(Action then) {
+    onClicked_ = std::move(then);
+    building_.setAnimation(0, "click", false);
+}
+
+void FeatureButton::resume() {
+    if (building_.currentAnimation(0).empty()) {
+        building_.setAnimation(0, "loop", true);
+    }
+}
+
+void FeatureButton::setBadge(bool isShown) {
+    app_.tips.refreshOnceWithoutNumber(*this, isShown);
+    if (Node* badge = find("tips")) {
+        badge->setPosition(badgePlace);
+    }
+}
+
+void FeatureButton::finishAnimation() {
+    const std::string_view finished = building_.currentAnimation(0);
+    if (finished == "start") {
+        building_.setAnimation(0, "loop", true);
+    } else if (finished == "click") {
+        callIfSet(onClicked_);
+    }
+}
+
+} // namespace torvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Node.h"
+#include "shell/Action.h"
+
+namespace torvane {
+
+namespace ui {
+class SkeletonObject;
+}
+class App;
+
+/// The atlas of every skeleton of the main menu.
+inline constexpr const char* menuAtlas = "spine/menu/menu";
+
+/// A building of the main menu's panorama that opens a mode of the game. It springs up when it is made, and takes taps
+/// once it stands.
+class FeatureButton final : public Group {
+public:
+    FeatureButton(Engine& engine, App& app, std::string key, std::string_view skeleton, std::string_view captionKey);
+
+    Action onPress;
+
+    /// The part that takes the taps, named by the button's key.
+    Node& hitArea() const { return *hitArea_; }
+
+    /// Plays the press, at whose end `then` runs.
+    void click(Action then);
+
+    /// Takes up the idle animation again after a press.
+    void resume();
+
+    void setBadge(bool isShown);
+
+private:
+    void finishAnimation();
+
+    App& app_;
+    ui::SkeletonObject& building_;
+    Node* hitArea_ = nullptr;
+    Action onClicked_;
+};
+
+} // namespace torvane
