@@ -83,7 +83,8 @@ public:
         } else if (first == "rules") {
             rules_ = choose<Rules>(line.takeWord("the rule set"), {{"old", Rules::Old}, {"new", Rules::New}});
         } else if (first == "table") {
-            startTable(line.takeWord("the table's key"));
+            const std::string key = line.takeWord("the table's key");
+            startTable(key == "main" ? "" : key);
         } else {
             place(readNode(typeOf(first), line), line.indent());
         }

@@ -1,5 +1,6 @@
 #include "screens/battle/BattleScreens.h"
 
+#include "screens/battle/FlowScreens.h"
 #include "screens/battle/PvpScenes.h"
 #include "screens/battle/ScenePauseOverlay.h"
 #include "shell/App.h"
@@ -14,6 +15,7 @@ void addBattleScreens(App& app) {
     app.screens.add<SceneGame_PVP_Expedition, BattleParams>("SceneGame_PVP_Expedition");
     app.screens.add<SceneGame_PVP_Mine, BattleParams>("SceneGame_PVP_Mine");
     app.screens.add<ScenePauseOverlay>("ScenePauseOverlay");
+    addFlowScreens(app);
 }
 
 } // namespace torvane

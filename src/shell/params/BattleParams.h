@@ -65,10 +65,8 @@ struct BattleParams {
 
 /// ScenePrepare.
 struct PrepareParams {
-    /// The level to fight. With neither a level nor a drill, the screen edits the idle expedition team.
-    std::optional<catalog::MapId> map;
+    catalog::MapId map;
     bool isElite = false;
-    std::optional<EnemyPlayerData> drill;
 };
 
 /// SceneMissionResultOverlay. (SceneStoryOverlay takes a `catalog::Dialogue`.)
@@ -87,6 +85,11 @@ struct ResultParams {
     std::optional<EnemyPlayerData> enemyPlayerData;
     /// Left out, the scene wrapper puts the map of the last battle here.
     std::optional<catalog::MapId> mapID;
+};
+
+/// SceneResult_unlockSoldier.
+struct UnlockSoldierParams {
+    int type = 1;
 };
 
 } // namespace torvane

@@ -33,6 +33,7 @@ Shots commonShots();
 Shots accountShots();
 Shots homeShots();
 Shots battleShots();
+Shots flowShots();
 Shots rosterShots();
 Shots pvpShots();
 Shots rewardsShots();

@@ -1,0 +1,81 @@
+#include "catalog/Catalog.h"
+#include "dev/shots/Shots.h"
+#include "shell/params/BattleParams.h"
+#include "ui/Context.h"
+
+namespace torvane::dev {
+
+namespace {
+
+constexpr double wholeResultMs = 4500;
+
+Shot result(const std::string& suffix, ResultParams params) {
+    return {.name = "SceneResult" + suffix, .scene = {"SceneResult", params}, .waitMs = wholeResultMs};
+}
+
+ResultParams fight(catalog::MapId map, bool won) {
+    EnemyPlayerData enemy;
+    enemy.against = {.name = "Marigold", .coins = 2400, .diamond = 2};
+    return {.won = won, .enemyPlayerData = enemy, .mapID = map};
+}
+
+/// The server takes a result only against an opponent whom it has offered.
+Shot pvpResult(const std::string& suffix, catalog::MapId map, bool won) {
+    const auto show = [params = fight(map, won)](Driver& game) {
+        game.network().answer("pvp/", R"({"pvpObj": {"rank": 1248}})");
+        game.gotoScene("SceneResult", params);
+    };
+    return {.name = "SceneResult" + suffix, .play = show, .waitMs = wholeResultMs};
+}
+
+Shot promotion(const std::string& panel) {
+    const auto show = [panel](Driver& game) {
+        auto& place = game.node<Group>("promotion");
+        place.removeChildren();
+        game.app().ui.layouts.build(place, "Loading_objs", panel);
+    };
+    return {.name = "SceneLoading-" + panel, .scene = {"SceneLoading", BattleParams{{2, 3}}}, .play = show};
+}
+
+void tellStory(Driver& game) {
+    game.showOverlay("SceneStoryOverlay", *game.app().catalog.levels.story({1, 18}));
+    game.tapAt(game.app().engine.centre());
+}
+
+} // namespace
+
+Shots flowShots() {
+    const SceneWrapper::Entry prepare{"ScenePrepare", PrepareParams{{2, 9}}};
+    return {
+        {.scene = prepare},
+        {.name = "ScenePrepare-forced", .scene = {"ScenePrepare", PrepareParams{{1, 2}}}},
+        {.name = "ScenePrepare-start",
+         .scene = {"ScenePrepare", PrepareParams{{1, 1}}},
+         .options = {SampleStage::Start}},
+        {.name = "ScenePrepare-oneKey",
+         .scene = {"ScenePrepare", PrepareParams{{4, 9}}},
+         .play = [](Driver& game) { game.tap("btn_configBtn"); }},
+        {.scene = {"SceneStory", BattleParams{{1, 5}}}},
+        {.name = "SceneStoryOverlay", .play = tellStory},
+        {.scene = {"SceneLoading", BattleParams{{2, 3}}}, .options = {SampleStage::Start}},
+        promotion("vip2"),
+        promotion("first"),
+        promotion("advanced"),
+        promotion("luck"),
+        promotion("vip2_more"),
+        {.scene = {"SceneMenuLoading"}, .waitMs = 0},
+        {.overlay = {"SceneMissionResultOverlay", MissionCheckParams{{1, 5}, false, {true, false, true}}},
+         .waitMs = 3000},
+        result("", {.won = true, .stars = 2, .mapID = {{2, 8}}}),
+        result("-lost", {.mapID = {{2, 9}}}),
+        result("-tower", {.won = true, .stars = 3, .mapID = {{catalog::towerPushWorld, 1}}}),
+        result("-event", {.won = true, .stars = 3, .mapID = {{catalog::eventWorld, 1}}}),
+        pvpResult("-arena", catalog::arenaMap, true),
+        pvpResult("-arenaLost", catalog::arenaMap, false),
+        pvpResult("-expedition", catalog::expeditionMap, true),
+        pvpResult("-mine", catalog::mineMap, true),
+        {.overlay = {"SceneResult_unlockSoldier", UnlockSoldierParams{2}}},
+    };
+}
+
+} // namespace torvane::dev
