@@ -22,6 +22,7 @@ MonsterIntro::MonsterIntro(Engine& engine, ui::Context& ui, const std::string& m
     : Group(engine), onClose_(std::move(onClose)) {
     name = "monsterIntro";
     ui.layouts.buildInto(*this, "gameUI", "monsterIntro");
+    get("lower").yScale *= -1;
     get<ui::Label>("text").setText(ui.language[monster + "GameStartEvent"]);
     monster_ = &ui.spineEditor.createEffect(get<Group>("figure"), {"spine/monsters/" + monster + ".json"}, "stand",
                                             engine.centre() + monsterOffset, {.loop = true});
