@@ -23,6 +23,8 @@ constexpr double meleeCastRange = 330;
 constexpr double woundedShare = 0.5;
 constexpr double safeDistance = 520;
 constexpr double behindSoldiers = 150;
+constexpr double homeGround = 600;
+constexpr double escortDistance = 250;
 constexpr double closeEnough = 70;
 constexpr double alarmDistance = 700;
 
@@ -211,16 +213,18 @@ void ScriptedPlayer::leadHero() {
     OriginalSceneGame& scene = battleScene(game_);
     const battle::Hero& hero = *scene.battle().mainHero();
     const bool hasArmy = scene.hud().foodPanel && !scene.hud().foodPanel->slots().empty();
-    const bool keepsBack = hasArmy && hero.hpShare() < woundedShare;
+    const battle::Unit* shield = shieldOf(scene.battle());
+    const bool isAlone = hero.x > hero.leftBound + homeGround && (!shield || shield->x < hero.x - escortDistance);
+    const bool keepsBack = hasArmy && (hero.hpShare() < woundedShare || isAlone);
     if (hero.isAuto == keepsBack) {
         press(scene.hud().autoHeroBtn().get("autoRun"));
     }
     if (!keepsBack) {
         return steer(Heading::None);
     }
-    const battle::Unit* shield = shieldOf(scene.battle());
-    const double exposed = enemyFront().value_or(hero.x + safeDistance) - safeDistance;
-    const double goal = std::max(hero.leftBound, shield ? std::min(shield->x - behindSoldiers, exposed) : exposed);
+    const double safe = enemyFront().value_or(hero.x + safeDistance) - safeDistance;
+    const double wanted = shield && !isAlone ? shield->x - behindSoldiers : hero.x;
+    const double goal = std::max(hero.leftBound, std::min(wanted, safe));
     if (std::abs(goal - hero.x) < closeEnough) {
         steer(Heading::None);
     } else {
