@@ -71,12 +71,7 @@ void enterLevel(Driver& game, catalog::MapId map, bool isElite, double strength)
     for (const protocol::TeamSoldier& soldier : player.team) {
         params.soldiers.push_back({catalog::soldierName(soldier.type), soldier.level});
     }
-    if (app.screens.has("SceneLoading")) {
-        game.gotoScene("SceneLoading", params);
-    } else {
-        params.changeMap = isElite ? catalog::changeMapOf(map) : std::nullopt;
-        game.gotoScene(map.world == catalog::eventWorld ? "SceneGame_SpecialEvent" : "SceneGame", params);
-    }
+    game.gotoScene("SceneLoading", params);
     game.waitUntil([&game] { return game.scene().starts_with("SceneGame"); });
     game.settle();
 }

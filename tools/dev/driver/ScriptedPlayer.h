@@ -25,8 +25,8 @@ struct BattleReport {
 };
 
 /// Fights the battle on the screen as a competent player would, by touching the real controls: it sends the soldiers
-/// of the team in turn, casts at what is in reach, finishes what can be finished, and keeps the hero back while it is wounded or
-/// without an escort.
+/// of the team in turn, casts at what is in reach, finishes what can be finished, and keeps the hero back while it is
+/// wounded or without an escort.
 class ScriptedPlayer {
 public:
     /// An idle player only closes what pauses the battle.
