@@ -98,13 +98,15 @@ TEST(Login, AGuestBindsAfterARestartAndKeepsItsGame) {
     game.tap("btn_denglu");
     ASSERT_EQ(game.scene(), "SceneBinding");
     fillIn(game, {"alice", "pw", "pw"});
-    EXPECT_EQ(game.network().last("auth/update").body,
-              fmt::format(R"({{"accountType":1,"bindingname":"alice","id":{},"password":"{}"}})", playerId, md5Hex("pw")));
+    EXPECT_EQ(
+        game.network().last("auth/update").body,
+        fmt::format(R"({{"accountType":1,"bindingname":"alice","id":{},"password":"{}"}})", playerId, md5Hex("pw")));
     readAnnouncement(game);
     game.restart();
 
     const std::string saved = readFile(game.app().engine.documentsDirectory() / "Game.json");
-    EXPECT_THAT(saved, testing::AllOf(HasSubstr("alice"), Not(HasSubstr(md5Hex("pw"))), Not(HasSubstr(game.app().game.account.token))));
+    EXPECT_THAT(saved, testing::AllOf(HasSubstr("alice"), Not(HasSubstr(md5Hex("pw"))),
+                                      Not(HasSubstr(game.app().game.account.token))));
     EXPECT_EQ(game.text("userName"), "alice");
     EXPECT_FALSE(game.isShown("gust"));
     game.tap("btn_denglu");
@@ -192,10 +194,12 @@ TEST(Groups, AChangeIsStoredBeforeTheLoadAndNotWhenItFails) {
     Driver game({.account = {}});
     playAsGuest(game);
     const AccountRecord before = game.app().game.account;
-    game.network().answer("auth/area", R"([{"id": 1, "groupName": "A", "userCount": 1001, "hot": 1}, {"id": 2, "groupName": "B"},
+    game.network().answer("auth/area",
+                          R"([{"id": 1, "groupName": "A", "userCount": 1001, "hot": 1}, {"id": 2, "groupName": "B"},
                                            {"id": 3, "groupName": "C", "status": false}])");
     game.tap("changegroup");
-    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"Servers 1-3", "001  A        Crowded   Crowded", "003  C      Closed"}));
+    EXPECT_THAT(game.texts(),
+                testing::IsSupersetOf({"Servers 1-3", "001  A        Crowded   Crowded", "003  C      Closed"}));
     game.tap("row3");
     dismiss(game, "weihu_msg");
     game.tap("row2");
@@ -239,7 +243,8 @@ TEST(AccountLoad, ANewerVersionIsOfferedButNeverBlocks) {
         game.app().engine.native().onOpenUrl.connect(test, [&](const std::string&) { hasOpenedStore = true; });
         game.app().api.users.getServerData().send();
         game.settle();
-        game.network().replace("/all", replaceAll(game.network().last().response.body, R"(version\":133)", R"(version\":134)"));
+        game.network().replace("/all",
+                               replaceAll(game.network().last().response.body, R"(version\":133)", R"(version\":134)"));
         game.tap("btn_start");
         EXPECT_EQ(game.popupText(), game.app().language["Err_8"]);
         game.tap(button);
@@ -257,7 +262,8 @@ TEST(AccountLoad, APushedGiftIsShownAndCredited) {
     const GiftListener& push = game.app().services.standIns.pushListener;
 
     push({.reference = "APPGRATIS1", .removeAds = true});
-    EXPECT_EQ(game.app().engine.native().alert()->message, "Congrats! You've unlocked the Ad-free version. thanks to AppGratis.");
+    EXPECT_EQ(game.app().engine.native().alert()->message,
+              "Congrats! You've unlocked the Ad-free version. thanks to AppGratis.");
     game.app().engine.native().chooseAlertButton(0);
     EXPECT_EQ(game.overlay(), "");
 
@@ -275,7 +281,9 @@ TEST(ChannelBuild, LogsInByItselfOnlyAtStartUp) {
     readAnnouncement(game);
 
     ChannelLoginResult result{.channelCode = "20", .status = "repeatLogin"};
-    game.app().services.standIns.hooks.channelLogin = [&result](const ChannelLoginListener& listener) { listener(result); };
+    game.app().services.standIns.hooks.channelLogin = [&result](const ChannelLoginListener& listener) {
+        listener(result);
+    };
     game.gotoScene("SceneLogin");
     EXPECT_FALSE(game.app().engine.native().alert());
     EXPECT_FALSE(game.isShown("btn_xiala"));
@@ -285,7 +293,8 @@ TEST(ChannelBuild, LogsInByItselfOnlyAtStartUp) {
 
     result = {"20", "success", "77", "默认账号", "access"};
     game.tap("Account");
-    EXPECT_EQ(game.network().last("auth/code").body, R"({"channelCode":"20","channelUId":"77","token":"access","userName":"77"})");
+    EXPECT_EQ(game.network().last("auth/code").body,
+              R"({"channelCode":"20","channelUId":"77","token":"access","userName":"77"})");
     EXPECT_EQ(game.app().serverData.channelAccessCode, "access");
     EXPECT_EQ(game.scene(), "SceneChangeGroup");
 }
