@@ -24,7 +24,7 @@ void moveThumb(Node& thumb, Node& track, const ScrollView& view) {
     const double top = view.options().topPadding;
     const double bottom = view.options().bottomPadding;
     const double range = view.height() - view.scrollSize().y + std::abs(bottom);
-    if (std::abs(range) <= bottom || range == top) {
+    if (std::abs(range) <= bottom || range >= top) {
         return;
     }
     if (!thumb.isVisible) {
