@@ -11,17 +11,12 @@ namespace {
 
 constexpr std::string_view scheme = "http://";
 
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
-
 } // namespace
 
 Request::Request(const RawRequest& raw) : method_(raw.method) {
     require(raw.target.size() + raw.body.size() <= maxRequestBytes);
     for (const auto& [name, value] : raw.headers) {
-        headers_[lowerCase(name)] = value;
+        headers_[toLower(name)] = value;
     }
     std::string target = raw.target;
     if (target.starts_with(scheme)) {

@@ -4,6 +4,7 @@
 #include "screens/home/SceneMap.h"
 #include "screens/home/SceneMapOverlay.h"
 #include "screens/home/SceneMenu.h"
+#include "screens/home/SceneMission.h"
 #include "screens/home/SceneOptionOverlay.h"
 #include "shell/App.h"
 #include "shell/ScreenTable.h"
@@ -16,6 +17,7 @@ void addHomeScreens(App& app) {
     app.screens.add<SceneChapter>("SceneChapter");
     app.screens.add<SceneMap, MapParams>("SceneMap");
     app.screens.add<SceneMapOverlay, LevelParams>("SceneMapOverlay");
+    app.screens.add<SceneMission>("SceneMission");
 }
 
 } // namespace torvane

@@ -1,7 +1,22 @@
 #include "dev/shots/Shots.h"
+#include "engine/ScrollView.h"
 #include "shell/params/HomeParams.h"
 
 namespace torvane::dev {
+
+namespace {
+
+void doSomeTasks(server::Player& player) {
+    player.today.deeds[static_cast<size_t>(server::Deed::CampaignWin)] = 2;
+    player.today.claimedTasks = {"1_22", "1_20"};
+}
+
+void scrollToEnd(Driver& game) {
+    auto& list = game.node<ScrollView>("scollView.skillBg");
+    list.scrollTo({0, list.limits().top});
+}
+
+} // namespace
 
 Shots homeShots() {
     const auto dragLeft = [](Driver& game) { game.drag({900, 500}, {60, 500}); };
@@ -30,6 +45,12 @@ Shots homeShots() {
          .play = [](Driver& game) { game.tap("btn_sweep10"); },
          .waitMs = 9000,
          .options = {.prepare = [](server::Player& player) { player.general.sweepCount = 10; }}},
+        {.scene = {"SceneMission"}, .options = {.prepare = doSomeTasks}},
+        {.name = "SceneMission-meals",
+         .scene = {"SceneMission"},
+         .play = scrollToEnd,
+         .options = {.prepare = doSomeTasks, .start = {.year = 2025, .month = 3, .day = 12, .hour = 12}}},
+        {.name = "SceneMission-main", .scene = {"SceneMission"}, .play = [](Driver& game) { game.tap("btn_main2"); }},
     };
 }
 
