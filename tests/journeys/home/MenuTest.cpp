@@ -1,0 +1,106 @@
+#include "engine/ScrollView.h"
+#include "journeys/Journey.h"
+
+namespace torvane::dev {
+
+namespace {
+
+/// Until the buildings stand, or a pressed one has acted.
+constexpr double animationMs = 800;
+
+bool hasBadge(Driver& game, const std::string& host) {
+    return game.node<Group>(host).find("tips") != nullptr;
+}
+
+void closeAnOverlay(Driver& game) {
+    game.showOverlay("ScenePlayerOverlay");
+    game.app().scenes.hideOverlay();
+    game.wait(animationMs);
+}
+
+} // namespace
+
+TEST(Menu, ALockedBuildingTellsItsLevelAndOnlyTheFirstOfTwoPressesCounts) {
+    Driver game({.account = SampleStage::Start});
+    game.wait(animationMs);
+    game.tap("pvpBtn");
+    EXPECT_THAT(game.texts(), Contains("Opens at level 4"));
+
+    game.tap("playBtn");
+    game.tap("luckdrawBtn");
+    game.wait(animationMs);
+    EXPECT_EQ(game.scene(), "SceneChapter");
+}
+
+TEST(Menu, TheLayersMoveAtTheirOwnSpeeds) {
+    Driver game;
+    game.wait(animationMs);
+    game.node<ScrollView>("panorama").scrollTo({-100, 0});
+    EXPECT_DOUBLE_EQ(game.centreOf("playBtn").x, 870 - 190);
+    EXPECT_DOUBLE_EQ(game.centreOf("pvpBtn").x, 792 - 150);
+    EXPECT_DOUBLE_EQ(game.centreOf("bossBtn").x, 1100 - 120);
+}
+
+TEST(Menu, BadgesFollowTheChangesAndSurviveAFailedRefresh) {
+    Driver game({.account = SampleStage::Start, .prepare = [](server::Player& p) { p.general.bossNew = "1"; }});
+    game.network().answer("/changes", R"({"mailCount":"3","pvpNewRecord":false,"pvpRankChange":true})");
+    game.wait(animationMs);
+    EXPECT_EQ(game.text("mail.tips"), "3");
+    EXPECT_TRUE(hasBadge(game, "pvpBtnPic"));
+    EXPECT_TRUE(hasBadge(game, "ranking"));
+    EXPECT_FALSE(hasBadge(game, "shopBtnPic"));
+    EXPECT_FALSE(hasBadge(game, "bossBtnPic"));
+
+    game.network().fail("/changes");
+    closeAnOverlay(game);
+    EXPECT_EQ(game.popupText(), "");
+    EXPECT_TRUE(hasBadge(game, "mail"));
+
+    game.network().answer("/changes", R"({"mailCount":0,"shopRefresh":true})");
+    closeAnOverlay(game);
+    EXPECT_FALSE(hasBadge(game, "mail"));
+    EXPECT_TRUE(hasBadge(game, "shopBtnPic"));
+}
+
+TEST(Menu, ARefreshReplacesTheStoryHookWhichStartsItsStep) {
+    Driver game;
+    game.app().serverData.juqing = protocol::StoryProgress{.step = 2, .indexPosition = 1};
+    game.wait(animationMs);
+    closeAnOverlay(game);
+    EXPECT_EQ(std::ranges::count(game.node<Group>("bg2").children(), "storyHook", &Node::name), 1);
+    EXPECT_EQ(game.node("storyHook").localToContent(), Vec2(173, 370));
+
+    game.tap("storyHook");
+    EXPECT_EQ(game.scene(), "SceneStory");
+}
+
+TEST(Menu, TheSevenDayBonusComesFirstAndTheSignInOncePerLoad) {
+    Driver game({.account = SampleStage::Start,
+                 .prepare = [](server::Player& p) { p.general.signedToday = p.general.sevenSigned = 0; }});
+    game.waitFor("SceneSevenDayOverlay");
+
+    const auto enterAgain = [&game] {
+        game.app().serverData.general.sevenSigned = 1;
+        game.gotoScene(blankScene);
+        game.gotoScene("SceneMenu");
+        game.wait(animationMs);
+        return game.scene();
+    };
+    EXPECT_EQ(enterAgain(), "SceneDayReward");
+    EXPECT_EQ(enterAgain(), "SceneMenu");
+}
+
+TEST(Options, AnotherLanguageBuildsTheMenuAgain) {
+    Driver game;
+    game.showOverlay("SceneOptionOverlay");
+    game.tap("English");
+    EXPECT_EQ(game.overlay(), "SceneOptionOverlay");
+
+    game.tap("Chinese1");
+    game.waitFor("SceneMenu");
+    game.wait(animationMs);
+    EXPECT_EQ(game.text("playBtnPic.caption"), "戰役");
+    EXPECT_EQ(game.app().game.language, "TraditionalChinese");
+}
+
+} // namespace torvane::dev
