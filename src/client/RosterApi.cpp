@@ -9,8 +9,10 @@ Request<Team> ServerTeamApiUtil::getTeamByType(TeamType type) const {
 }
 
 Request<Opponent> ServerTeamApiUtil::getRankTeamByType(TeamType type, Id otherPlayer) const {
-    return asking<Opponent>(
-        get({"other"}, {{"groupid", groupId()}, {"rankuser", otherPlayer}, {"type", teamTypeName(type)}}));
+    Exchange exchange =
+        get({"other"}, {{"groupid", groupId()}, {"rankuser", otherPlayer}, {"type", teamTypeName(type)}});
+    exchange.check = ReplyCheck::Silent;
+    return asking<Opponent>(std::move(exchange));
 }
 
 Request<Team> ServerTeamApiUtil::updateTeamByType(TeamType type, std::optional<SoldierTable> soldiers) const {

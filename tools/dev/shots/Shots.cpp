@@ -16,7 +16,7 @@ void Shot::stage(Driver& game) const {
 Shots allShots() {
     Shots all;
     for (const auto area : {shellShots, commonShots, accountShots, homeShots, battleShots, flowShots, rosterShots,
-                            pvpShots, rewardsShots, storeShots, tutorialShots}) {
+                            arenaShots, pvpShots, rewardsShots, storeShots, tutorialShots}) {
         for (Shot& shot : area()) {
             if (shot.name.empty()) {
                 shot.name = shot.overlay.name.empty() ? shot.scene.name : shot.overlay.name;

@@ -35,6 +35,7 @@ Shots homeShots();
 Shots battleShots();
 Shots flowShots();
 Shots rosterShots();
+Shots arenaShots();
 Shots pvpShots();
 Shots rewardsShots();
 Shots storeShots();
