@@ -156,7 +156,9 @@ void BubbleView::fill(const PvpShopBubble& offer) {
 }
 
 void BubbleView::fill(const MenuShopBubble& offer) {
-    fillItem(icons::createSoul(app_, *this, offer.imageName, offer.soulGem), offer.imageName);
+    fillItem(offer.soulGem == 0 ? icons::createItemsIcon(app_, *this, offer.imageName, 1)
+                                : icons::createSoul(app_, *this, offer.imageName, offer.soulGem),
+             offer.imageName);
     offerPurchase(offer.buy);
 }
 

@@ -50,7 +50,7 @@ struct PvpShopBubble {
     std::function<void()> buy;
 };
 
-/// Soul gems of the treasure shop.
+/// Soul gems of the treasure shop or, without any, a whole piece.
 struct MenuShopBubble {
     std::string imageName;
     int soulGem = 0;
