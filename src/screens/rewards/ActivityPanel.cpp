@@ -55,7 +55,8 @@ Group& ActivityPanel::addRow(ScrollView& list, std::string_view table, size_t in
 }
 
 std::string ActivityPanel::withPeriod(std::string_view key, const EventList& events) const {
-    return replaceAll(app_.language[key], "#", events.empty() ? "" : events.front().strStart + "-" + events.front().strEnd);
+    return replaceAll(app_.language[key], "#",
+                      events.empty() ? "" : events.front().strStart + "-" + events.front().strEnd);
 }
 
 void ActivityPanel::fillAnnouncement() {
@@ -71,7 +72,7 @@ void ActivityPanel::fillExchangeCode() {
             host_.showPopup_Info(app_.language["left1_label4"]);
             return;
         }
-        const auto alert = [&engine = engine()] {
+        const auto alert = [&engine = engine()](std::string_view) {
             engine.native().showAlert({.title = "Error!", .message = "Empty response from server"});
         };
         redeemCode(app_, host_, code, {.onFailure = alert});

@@ -17,7 +17,8 @@ class ScrollView;
 class ActivityPanel final : public Group {
 public:
     /// `events` are those of the page's own type. The host shows the failures of its requests.
-    ActivityPanel(Engine& engine, App& app, ui::DAYACTIVITY kind, const protocol::EventList& events, OriginalScene& host);
+    ActivityPanel(Engine& engine, App& app, ui::DAYACTIVITY kind, const protocol::EventList& events,
+                  OriginalScene& host);
 
 private:
     void fillAnnouncement();

@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> placeholderWords[] = {
 } // namespace
 
 void MessageOverlay::createUI() {
-    label("letter.text").setText(message());
+    label("letter.message").setText(message());
     ui::Button& ok = button("letter.btn_ok");
     if (!mail_.messageType) {
         onClick(ok, [this] { close(); }).setText(text("xinxiang_close"));

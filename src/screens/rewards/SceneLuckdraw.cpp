@@ -30,8 +30,8 @@ void SceneLuckdraw::createUI() {
     witch.setAnimation(0, "loop", true);
 
     app.help.addBtn(button(kindOf(DrawType::DiamondOnce).button), "diamond");
-    app.api.awardShop.getAwardShop().withRetry().send(*this,
-                                                      [this](const protocol::DrawState& state) { startCountdowns(state); });
+    app.api.awardShop.getAwardShop().withRetry().send(
+        *this, [this](const protocol::DrawState& state) { startCountdowns(state); });
 }
 
 void SceneLuckdraw::setMonv(bool isShown) {

@@ -30,8 +30,8 @@ void SceneSevenDayOverlay::createUI() {
     onClick("btn_close", [this] { close(); });
     list_ = &group("content.scrolltable").addAt<ScrollView>(listPosition, listOptions);
     list_->name = "list";
-    auto& guide = app.ui.spineEditor.init(group("renwu"), {"spine/help/yindao", "Scenes/UI_images/guidanceUI", guideScale},
-                                          guideFeet);
+    auto& guide = app.ui.spineEditor.init(group("renwu"),
+                                          {"spine/help/yindao", "Scenes/UI_images/guidanceUI", guideScale}, guideFeet);
     guide.xScale = -1;
     guide.setAnimation(0, "pose1", true);
     refreshScene();

@@ -47,7 +47,8 @@ void ShopOverlay::createUI() {
     }
     app.ui.layouts.buildInto(mainGroup(), frontLayout);
     for (int slot = 0; slot < slotCount; ++slot) {
-        build(group("shelf"), "slot", ui::hypodispersionWH(slot, slotCount, slotsInRow, slotStep)).name = slotName(slot);
+        build(group("shelf"), "slot", ui::hypodispersionWH(slot, slotCount, slotsInRow, slotStep)).name =
+            slotName(slot);
     }
     onClick("btn_close", [this] { isScene_ ? app.scenes.previous() : close(); });
     onClick("btn_refresh", [this] { offerRefresh(); });
@@ -67,15 +68,19 @@ void ShopOverlay::loadStock() {
         sendPurchase();
         return;
     }
-    till_.api().getTreasureShop().withRetry().onFailure([this](std::string_view) { startTicking(); }).send(*this, [this] {
-        openStock();
-        if (app.timeControl.getCurrentNetworkTime() > stock()->refreshTime) {
-            // The first tick replaces it.
-            app.loading.show();
-        } else {
-            showItems();
-        }
-    });
+    till_.api()
+        .getTreasureShop()
+        .withRetry()
+        .onFailure([this](std::string_view) { startTicking(); })
+        .send(*this, [this] {
+            openStock();
+            if (app.timeControl.getCurrentNetworkTime() > stock()->refreshTime) {
+                // The first tick replaces it.
+                app.loading.show();
+            } else {
+                showItems();
+            }
+        });
 }
 
 void ShopOverlay::openStock() {
@@ -167,7 +172,8 @@ void ShopOverlay::tick() {
 }
 
 void ShopOverlay::showCountdown() {
-    label("countdown").setText(text("limitRefreshTime", countdown_.getRemainingRefreshTime("#H:#M:#S").value_or("--:--")));
+    label("countdown")
+        .setText(text("limitRefreshTime", countdown_.getRemainingRefreshTime("#H:#M:#S").value_or("--:--")));
 }
 
 /// A payment or a purchase is out, or waits behind the offer to send it again.

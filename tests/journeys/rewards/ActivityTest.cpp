@@ -29,6 +29,7 @@ void redeem(Driver& game, const Gift& gift) {
         listener(gift);
     };
     game.showOverlay("SceneDayActivity");
+    game.tap("EXCHANGECODE.anniu1");
     type(game, "shuru9gg", "CODE");
 }
 
@@ -82,7 +83,8 @@ TEST(Activity, ACodeThatGivesNothingLeavesNoSpinner) {
 
 TEST(Activity, AnAcceptedInviteCodeIsKept) {
     Driver game({.scene = blankScene});
-    const std::string code = std::to_string(game.accounts().player(game.accounts().create(SampleStage::Start).id).general.id);
+    const std::string code =
+        std::to_string(game.accounts().player(game.accounts().create(SampleStage::Start, "Wren").id).general.id);
     App& app = game.app();
     app.scenes.currentScene()->view().addAt<ActivityPanel>(app.engine.centre(), app, ui::DAYACTIVITY::FRIENDS,
                                                            protocol::EventList(), *app.scenes.currentScene());

@@ -11,7 +11,8 @@ DriverOptions mailbox(protocol::MailList mail) {
 }
 
 protocol::Mail arenaReward() {
-    return {.id = 71, .messageType = MailType::ArenaReward, .messageReward = {.coin = 5000, .diamond = 10, .pvpCoin = 50}};
+    return {
+        .id = 71, .messageType = MailType::ArenaReward, .messageReward = {.coin = 5000, .diamond = 10, .pvpCoin = 50}};
 }
 
 } // namespace
@@ -27,7 +28,7 @@ TEST(Mailbox, ARewardIsClaimedAndASystemMessageStays) {
 
     game.network().clearLog();
     game.tap("row[0]");
-    EXPECT_EQ(game.text("letter.text"), "Hello");
+    EXPECT_EQ(game.text("letter.message"), "Hello");
     game.tap("btn_ok");
     EXPECT_THAT(game.network().requests("message"), IsEmpty());
 }
@@ -65,7 +66,7 @@ TEST(Mailbox, EachTypeHasItsOwnTextAndAmounts) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
         game.showOverlay("MessageOverlay", each.mail);
-        EXPECT_THAT(game.text("letter.text"), HasSubstr(each.text));
+        EXPECT_THAT(game.text("letter.message"), HasSubstr(each.text));
         EXPECT_EQ(game.isShown("reward.coins"), each.showsCoins);
         EXPECT_EQ(game.isShown("reward.pvpcoins"), each.showsPvpCoins);
         game.tap("btn_ok");

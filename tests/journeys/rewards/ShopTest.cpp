@@ -36,7 +36,7 @@ void stockShops(server::Player& player) {
 class Shop : public testing::Test {
 protected:
     void buy(const std::string& slot) {
-        game.tap(slot + ".icon");
+        game.tap(slot + ".face");
         game.tap("bubble.btn_ok");
     }
 
@@ -64,13 +64,14 @@ TEST_F(Shop, SellsSoulsOnceForTheirPrice) {
     EXPECT_FALSE(game.isShown("item6.price")) << "goods that the catalogue lacks";
 
     buy("item1");
-    EXPECT_THAT(network.last("users/").body, testing::AllOf(HasSubstr(R"("diamonds":-200)"), HasSubstr(R"("coins":0)")));
+    EXPECT_THAT(network.last("users/").body,
+                testing::AllOf(HasSubstr(R"("diamonds":-200)"), HasSubstr(R"("coins":0)")));
     EXPECT_TRUE(lastPurchase().updatedHero && lastPurchase().general && !lastPurchase().equipmentList);
     EXPECT_EQ(heroGems(), gems + 5);
     EXPECT_EQ(game.stored().general.diamonds, 19'800);
     EXPECT_TRUE(game.isShown("item1.sellOut"));
     EXPECT_THAT(app.services.calls.entries(), Contains(testing::AllOf(HasSubstr("Btn_Market"), HasSubstr("hero1"))));
-    game.tapAt(game.centreOf("item1.icon"));
+    game.tapAt(game.centreOf("item1.face"));
     EXPECT_FALSE(game.isShown("bubble"));
 
     const int soldierGems = game.stored().soldiers.find(3)->soulGem;
@@ -174,7 +175,7 @@ TEST_F(Shop, TheHourWaitsForAPurchase) {
 
 TEST_F(Shop, RestockingAtMidnightClosesTheBubble) {
     game.showOverlay("treasureShop");
-    game.tap("item1.icon");
+    game.tap("item1.face");
     game.skip(690 * minuteMs);
     game.wait(1100);
     EXPECT_FALSE(game.isShown("bubble"));
@@ -190,7 +191,7 @@ TEST_F(Shop, AStaleStockIsNeverShown) {
     EXPECT_FALSE(game.isShown("item1.price"));
     game.wait(1200);
     EXPECT_THAT(network.requests("/refresh"), SizeIs(1));
-    game.tap("item1.icon");
+    game.tap("item1.face");
 }
 
 } // namespace torvane::dev

@@ -1,4 +1,3 @@
-#include "client/ServerData.h"
 #include "dev/shots/Shots.h"
 #include "screens/rewards/ActivityPanel.h"
 #include "shell/OriginalScene.h"
@@ -23,11 +22,6 @@ void signInDue(server::Player& player) {
     player.general.sevenSigned = 0;
 }
 
-void openAnnouncement(Driver& game) {
-    game.app().serverData.announcement = {{.content = "The gates of Torvane are open. Welcome, defender!"}};
-    game.showOverlay("SceneDayActivity");
-}
-
 /// No tab leads to this panel.
 void openInvitations(Driver& game) {
     const protocol::GameEvent tier{.content = "3", .obj = {.coin = 10'000, .finishCount = 1}, .inviteCode = "100001"};
@@ -50,7 +44,7 @@ Shots rewardsShots() {
         {.scene = blank, .overlay = {"treasureShop"}},
         {.name = "treasureShop-bubble",
          .scene = {"treasureShop", TreasureShopParams{.mission = true}},
-         .play = tapping({"item1.icon", "bubble.btn_ok", "item2.icon"})},
+         .play = tapping({"item1.face", "bubble.btn_ok", "item2.face"})},
         {.scene = blank, .overlay = {"ScenePvPOverlay_rewards"}},
         {.scene = {"SceneMail"}},
         {.name = "MessageOverlay", .scene = {"SceneMail"}, .play = tapping({"row[0]"})},
@@ -73,8 +67,8 @@ Shots rewardsShots() {
         {.name = "SceneDayGet_overlay", .scene = {"SceneDayReward"}, .play = tapping({"day10.face"}), .options = due},
         {.scene = {"SceneDayReward"}, .overlay = {"SceneDayRewardOverlay_rule"}},
         {.scene = blank, .overlay = {"SceneSevenDayOverlay"}, .options = due},
-        {.scene = blank, .overlay = activity, .options = eventDay},
-        {.name = "SceneDayActivity-announcement", .scene = blank, .play = openAnnouncement, .options = eventDay},
+        {.scene = blank, .overlay = activity, .play = tapping({"EXCHANGECODE.anniu1"}), .options = eventDay},
+        {.name = "SceneDayActivity-announcement", .scene = blank, .overlay = activity, .options = eventDay},
         {.name = "SceneDayActivity-consume",
          .scene = blank,
          .overlay = activity,
