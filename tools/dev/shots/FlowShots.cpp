@@ -1,4 +1,5 @@
 #include "catalog/Catalog.h"
+#include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
 #include "shell/params/BattleParams.h"
 #include "ui/Context.h"
@@ -38,8 +39,14 @@ Shot promotion(const std::string& panel) {
 }
 
 void tellStory(Driver& game) {
+    enterLevel(game, {1, 6});
     game.showOverlay("SceneStoryOverlay", *game.app().catalog.levels.story({1, 18}));
     game.tapAt(game.app().engine.centre());
+}
+
+void checkMissions(Driver& game) {
+    enterLevel(game, {1, 6});
+    game.showOverlay("SceneMissionResultOverlay", MissionCheckParams{{1, 9}, false, {true, false, true}});
 }
 
 } // namespace
@@ -57,15 +64,14 @@ Shots flowShots() {
          .play = [](Driver& game) { game.tap("btn_configBtn"); }},
         {.scene = {"SceneStory", BattleParams{{1, 5}}}},
         {.name = "SceneStoryOverlay", .play = tellStory},
-        {.scene = {"SceneLoading", BattleParams{{2, 3}}}, .options = {SampleStage::Start}},
+        {.scene = {"SceneLoading", BattleParams{{2, 3}}}, .options = {.account = SampleStage::Start, .seed = 3}},
         promotion("vip2"),
         promotion("first"),
         promotion("advanced"),
         promotion("luck"),
         promotion("vip2_more"),
         {.scene = {"SceneMenuLoading"}, .waitMs = 0},
-        {.overlay = {"SceneMissionResultOverlay", MissionCheckParams{{1, 5}, false, {true, false, true}}},
-         .waitMs = 3000},
+        {.name = "SceneMissionResultOverlay", .play = checkMissions, .waitMs = 3000},
         result("", {.won = true, .stars = 2, .mapID = {{2, 8}}}),
         result("-lost", {.mapID = {{2, 9}}}),
         result("-tower", {.won = true, .stars = 3, .mapID = {{catalog::towerPushWorld, 1}}}),

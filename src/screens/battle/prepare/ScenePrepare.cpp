@@ -19,7 +19,6 @@ using ui::OVERLAYSTRING;
 namespace {
 
 constexpr int slotPrice = 200; ///< Diamonds.
-constexpr double soldierIconScale = 0.9;
 
 struct Grid {
     int columns = 0;
@@ -40,6 +39,12 @@ const catalog::LevelRecord& recordOf(const App& app, const PrepareParams& params
         throw std::invalid_argument("there is no level " + params.map.text());
     }
     return *record;
+}
+
+/// Shows the unit that the cell is named after.
+void addPortrait(App& app, Group& cell) {
+    const icons::AvatarOptions look{.lock = true, .levelTag = true, .attackType = true};
+    icons::createAvatarItemWithoutData(app, cell.get<Group>("avatar"), cell.name, look).name = "portrait";
 }
 
 } // namespace
@@ -154,7 +159,7 @@ void ScenePrepare::drawHeroes() {
         Group& cell = build(*heroGrid_, "heroCell", heroCells.place(hero.heroType - 1));
         cell.name = name;
         cell.get<ui::Label>("name").setText(text(name));
-        icons::createAvatarItemWithoutData(app, cell.get<Group>("avatar"), name, {.lock = true, .levelTag = true});
+        addPortrait(app, cell);
         cell.get("limit").isVisible = hero.level > 0 && !allows(hero);
         if (allows(hero)) {
             onTap(cell, [this, id = hero.id] { chooseHero(id); });
@@ -213,9 +218,7 @@ void ScenePrepare::drawSoldiers() {
         Group& cell = build(*soldierGrid_, "soldierCell", soldierCells.place(index++));
         cell.name = name;
         cell.get<ui::Label>("foodcost").setText(record->foodcost);
-        icons::createAvatarItemWithoutData(app, cell.get<Group>("avatar"), name,
-                                           {.lock = true, .levelTag = true, .attackType = true})
-            .setScale(soldierIconScale);
+        addPortrait(app, cell);
         cell.get("select").isVisible = isAmong(placed, name);
         if (soldier.level == 0) {
             onTap(cell, [this, name] { offerSoldier(name); });
