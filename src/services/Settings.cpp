@@ -14,10 +14,16 @@ void DeviceInfo::fields(protocol::Fields& field) {
     field("heightInches", heightInches);
 }
 
+void ReceiptAddresses::fields(protocol::Fields& field) {
+    field("production", production);
+    field("sandbox", sandbox);
+}
+
 void Settings::fields(protocol::Fields& field) {
     field("host", host);
     field("port", port);
     field("storePage", storePage);
+    field("receiptCheck", receiptCheck);
     field("device", device);
     field("services", services);
 }

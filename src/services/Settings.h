@@ -22,12 +22,21 @@ struct DeviceInfo : protocol::Record {
     void fields(protocol::Fields& field);
 };
 
+/// Where an Apple build has its receipts checked. While they are empty, it can confirm no purchase.
+struct ReceiptAddresses : protocol::Record {
+    std::string production;
+    std::string sandbox;
+
+    void fields(protocol::Fields& field);
+};
+
 /// What differs from build to build. The defaults are the desktop game's; docs/settings.md describes the file.
 struct Settings : protocol::Record {
     /// The login server. While the host is empty the game starts servers of its own.
     std::string host;
     int port = protocol::defaultPort;
     std::string storePage = "market://details?id=cn.ombrix.games.torvane";
+    ReceiptAddresses receiptCheck;
     DeviceInfo device;
     ServiceParams services;
 

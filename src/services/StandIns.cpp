@@ -20,15 +20,6 @@ void offer(StandInContext& context, const std::function<void(OfferListener)>& ho
     }
 }
 
-void sell(StandInContext& context, const std::function<void(EventListener, const std::string&)>& hook,
-          EventListener listener, const std::string& goods) {
-    if (hook) {
-        hook(std::move(listener), goods);
-    } else {
-        context.later([listener] { listener(cancelledPurchase); });
-    }
-}
-
 std::string_view nameOf(AdPage page) {
     return page == AdPage::Interstitial ? "interstitial" : "moreApps";
 }
@@ -40,6 +31,14 @@ void StandInContext::redeem(GiftListener listener, const std::string& code) {
         hooks.redeemCode(std::move(listener), code);
     } else {
         later([listener] { listener({.error = "INVALID_CODE"}); });
+    }
+}
+
+void StandInContext::sell(const PurchaseHook& hook, EventListener listener, const std::string& goods) {
+    if (hook) {
+        hook(std::move(listener), goods);
+    } else {
+        later([listener] { listener(cancelledPurchase); });
     }
 }
 
@@ -69,7 +68,7 @@ void LocalGoogleCall::channelExitApp(std::function<void(const std::string&)> lis
 void LocalGoogleCall::purchase(EventListener listener, const std::string& order) {
     // The order holds the channel's access token.
     context_.calls.record("purchase");
-    sell(context_, context_.hooks.channelPurchase, std::move(listener), order);
+    context_.sell(context_.hooks.channelPurchase, std::move(listener), order);
 }
 
 void LocalGoogleCall::trackData(std::string_view event, std::string_view data) {
@@ -159,7 +158,7 @@ void LocalAmazonCall::initIAP() {
 
 void LocalAmazonCall::purchase(EventListener listener, const std::string& productId) {
     context_.calls.record("amazon.purchase", {productId});
-    sell(context_, context_.hooks.amazonPurchase, std::move(listener), productId);
+    context_.sell(context_.hooks.amazonPurchase, std::move(listener), productId);
 }
 
 void LocalAmazonCall::notifyFulfillment(std::string_view receiptId) {

@@ -10,14 +10,18 @@ namespace torvane {
 
 struct RuntimeEnvironment;
 
+using PurchaseHook = std::function<void(EventListener, const std::string& goods)>;
+
 /// How the stand-ins answer where a real service would involve the player. Without a hook a call is answered in the
 /// next frame: nothing earned, no such code, the purchase cancelled, the channel's one local user logged in.
 struct StandInHooks {
     std::function<void(OfferListener)> offerWall;
     std::function<void(OfferListener)> offerVideo;
     std::function<void(GiftListener, const std::string& code)> redeemCode;
-    std::function<void(EventListener, const std::string& order)> channelPurchase;
-    std::function<void(EventListener, const std::string& productId)> amazonPurchase;
+    /// The channel's is given the order, the others the product id.
+    PurchaseHook channelPurchase;
+    PurchaseHook amazonPurchase;
+    PurchaseHook storePurchase;
     std::function<void(ChannelLoginListener)> channelLogin;
     std::function<void()> moreGames;
 };
@@ -37,6 +41,7 @@ public:
     void later(std::function<void()> answer) { timers_.after(*this, 0, std::move(answer)); }
 
     void redeem(GiftListener listener, const std::string& code);
+    void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods);
 
 private:
     Scheduler& timers_;

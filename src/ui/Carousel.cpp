@@ -17,7 +17,9 @@ constexpr double turningShare = 0.2;
 
 } // namespace
 
-Carousel::Carousel(Engine& engine, const CarouselOptions& options) : Group(engine), options_(options), strip_(add()) {
+Carousel::Carousel(Engine& engine, const CarouselOptions& options)
+    : Group(engine), options_(options), strip_(add().add()) {
+    strip_.parent()->clip = options.mask;
     if (options.fullscreen) {
         addScreenCover(*this);
     }

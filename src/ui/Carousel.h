@@ -12,6 +12,7 @@ struct CarouselOptions {
     int show = 1; ///< Pages in view at once.
     double tweenTime = 500;
     bool fullscreen = false; ///< A drag may begin anywhere on the screen, not only on a page.
+    std::optional<Box> mask; ///< The part of the content area in which the pages show.
 };
 
 /// A row of pages across the content area that the player drags from one to the next. It stands at the content area's

@@ -4,7 +4,7 @@ namespace torvane {
 
 class App;
 
-/// Gives a game the screens of purchases and VIP.
+/// Gives a game the screens of purchases and VIP, and starts its store, its offers and its notification.
 void addStoreScreens(App& app);
 
 } // namespace torvane

@@ -1,0 +1,171 @@
+#include "screens/store/LocalOffers.h"
+
+#include "base/Digest.h"
+#include "base/Strings.h"
+#include "screens/store/Checkout.h"
+#include "screens/store/ProductLook.h"
+#include "services/BridgeStores.h"
+#include "services/Services.h"
+#include "shell/Screen.h"
+#include "ui/ProgressBar.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr std::string_view layout = "LocalOffers";
+
+/// Longer than the store layer keeps its activity indicator up.
+constexpr double lateAnswerMs = 40'000;
+
+constexpr double videoMs = 5000;
+constexpr int videoDiamonds = 5;
+
+struct WallOffer {
+    const char* row;
+    int amount;
+    const char* currency;
+};
+
+constexpr WallOffer wallOffers[] = {{"smith", 2000, "Coins"}, {"jeweller", 10, "Gems"}};
+
+struct Runner {
+    const char* file;
+    const char* atlas;
+    Vec2 position;
+};
+
+/// The chase of the reward video, from back to front.
+constexpr Runner runners[] = {{"spine/soldiers/soldier2_lv1", "spine/soldiers/soldier2", {-200, 96}},
+                              {"spine/soldiers/soldier1_lv2", "spine/soldiers/soldier1", {-120, 104}},
+                              {"spine/hero1/hero1", "spine/hero1/hero1", {-10, 110}},
+                              {"spine/monsters/monster1", "spine/monsters/monster1", {190, 106}}};
+constexpr double runnerScale = 0.85;
+
+std::optional<Gift> giftOf(std::string_view code) {
+    if (code == "welcome") {
+        return Gift{.reference = "free_welcome", .coinsAmount = 5000, .diamondsAmount = 50};
+    }
+    if (code == "wrenna") {
+        return Gift{.reference = "free_souls", .stoneType = "hero", .heroType = "2", .amount = 5};
+    }
+    if (code == "patron") {
+        return Gift{.reference = "patron", .diamondsAmount = 1000};
+    }
+    return {};
+}
+
+Transaction paymentFor(const std::string& productId, bool isAmazon) {
+    const std::string id = requestUUID();
+    return {.state = "purchased",
+            .productIdentifier = productId,
+            .receipt = "<" + toHex(id) + ">",
+            .receiptId = isAmazon ? id : "",
+            .identifier = id,
+            .signature = "local"};
+}
+
+} // namespace
+
+LocalOffers::LocalOffers(App& app) : app_(app) {
+    StandInHooks& hooks = app.services.standIns.hooks;
+    hooks.storePurchase =
+        hooks.amazonPurchase = [this](EventListener listener, const std::string& id) { sell(std::move(listener), id); };
+    hooks.channelPurchase = [this](EventListener listener, const std::string& order) {
+        sell(std::move(listener), protocol::fromText<ChannelOrder>(order).productId);
+    };
+    hooks.offerVideo = [this](OfferListener listener) { showVideo(std::move(listener)); };
+    hooks.offerWall = [this](OfferListener listener) { showOfferWall(std::move(listener)); };
+    hooks.redeemCode = [this](GiftListener listener, const std::string& code) {
+        app_.services.standIns.later([listener = std::move(listener), gift = redeem(code)] { listener(gift); });
+    };
+}
+
+Popup* LocalOffers::open(std::string_view table) {
+    Popup* popup = app_.popups.open(layout, table);
+    if (popup) {
+        // Like a phone's own sheets, these lie above the activity indicator.
+        app_.engine.root().insert(*popup);
+    }
+    return popup;
+}
+
+void LocalOffers::sell(EventListener listener, const std::string& productId) {
+    const auto answer = [this, listener = std::move(listener)](const Transaction& transaction, double delayMs = 0) {
+        app_.engine.plainTimers().after(*this, delayMs,
+                                        [listener, event = writeTransactionEvent(transaction)] { listener(event); });
+    };
+    const Transaction failure{.state = "failed", .productIdentifier = productId};
+    const auto products = app_.keep<Checkout>().products();
+    const auto product = std::ranges::find(products, productId, &catalog::Product::id);
+    Popup* popup = product == products.end() ? nullptr : open("store");
+    if (!popup) {
+        answer(failure);
+        return;
+    }
+    const ProductLook look = lookOf(app_, static_cast<int>(product - products.begin()));
+    popup->get<Image>("icon").setFrame(app_.ui.layouts.atlasOf(layout).frame(look.icon));
+    popup->get<ui::Label>("product").setText(look.title);
+    popup->get<ui::Label>("price").setText(look.unit + look.price);
+
+    const Transaction payment = paymentFor(productId, app_.re.isAmazon);
+    popup->closeOn("btn_pay", [answer, payment] { answer(payment); });
+    popup->closeOn("btn_late", [answer, payment] { answer(payment, lateAnswerMs); });
+    popup->closeOn("btn_fail", [answer, failure] { answer(failure); });
+    popup->closeOn("btn_cancel",
+                   [answer, productId] { answer({.state = "cancelled", .productIdentifier = productId}); });
+}
+
+void LocalOffers::showVideo(OfferListener listener) {
+    Popup* popup = open("video");
+    if (!popup) {
+        app_.services.standIns.later([listener] { listener(0, ""); });
+        return;
+    }
+    popup->get<ui::Label>("hint").setText(app_.language.format("offers_videoHint", videoDiamonds));
+    auto& film = popup->get<Group>("film");
+    Node& scenery = film.get("scenery");
+    film.clip = film.get("screen").localBounds();
+    app_.engine.plainTimers().tween(scenery, {.time = videoMs, .x = -scenery.x});
+    for (const Runner& runner : runners) {
+        auto& figure = app_.ui.spineEditor.init(film, {runner.file, runner.atlas, runnerScale}, runner.position);
+        figure.xScale = -figure.xScale;
+        figure.setAnimation(0, "run", true);
+    }
+    icons::createBar(*popup, popup->get("bar").position(), 1, 0).set(1, videoMs);
+
+    popup->onHide = [listener] { listener(0, ""); };
+    popup->closeOn("btn_close");
+    app_.engine.plainTimers().after(*popup, videoMs, [popup, listener] {
+        popup->onHide = [listener] { listener(videoDiamonds, "Gems"); };
+        popup->hide();
+    });
+}
+
+void LocalOffers::showOfferWall(OfferListener listener) {
+    Popup* popup = open("wall");
+    if (!popup) {
+        app_.services.standIns.later([listener] { listener(0, ""); });
+        return;
+    }
+    popup->onHide = [listener] { listener(0, ""); };
+    popup->closeOn("btn_close");
+    for (const WallOffer& offer : wallOffers) {
+        const std::string button = fmt::format("{}.btn_take", offer.row);
+        popup->get<ui::Button>(button).setText("+" + ui::numToEngilshNum(offer.amount));
+        popup->closeOn(button, [popup, listener, offer] {
+            popup->onHide = [listener, offer] { listener(offer.amount, offer.currency); };
+        });
+    }
+}
+
+Gift LocalOffers::redeem(const std::string& code) {
+    const std::string key = toLower(trim(code));
+    const std::optional<Gift> gift = giftOf(key);
+    if (!gift) {
+        return {.error = "INVALID_CODE"};
+    }
+    return usedCodes_.emplace(app_.game.account.userId, key).second ? *gift : Gift{.error = "ALREADY_REDEEMED"};
+}
+
+} // namespace torvane

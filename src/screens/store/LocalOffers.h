@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/Owner.h"
+#include "services/NativeBridges.h"
+
+namespace torvane {
+
+class App;
+class Popup;
+
+/// What the player sees of the outside services on the desktop: a store that charges nothing, a reward video, an offer
+/// wall and a few redeem codes. It answers through the stand-ins' hooks.
+class LocalOffers final : public Owner {
+public:
+    explicit LocalOffers(App& app);
+
+private:
+    Popup* open(std::string_view table);
+    void sell(EventListener listener, const std::string& productId);
+    void showVideo(OfferListener listener);
+    void showOfferWall(OfferListener listener);
+    Gift redeem(const std::string& code);
+
+    App& app_;
+    /// Each player may use a code once in a run of the game.
+    std::set<std::pair<protocol::Id, std::string>> usedCodes_;
+};
+
+} // namespace torvane

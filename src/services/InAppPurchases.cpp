@@ -1,0 +1,225 @@
+#include "services/InAppPurchases.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/Engine.h"
+#include "engine/Native.h"
+#include "services/Analytics.h"
+#include "services/ReceiptCheck.h"
+#include "services/RuntimeEnvironment.h"
+#include "services/Settings.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr double productLoadDelayMs = 1000;
+constexpr double indicatorTimeoutMs = 30'000;
+
+bool isKeptForGood(const catalog::Product& product) {
+    return contains(product.name, "doublecoins") || contains(product.name, "removeads");
+}
+
+void warnUnlessSet(InAppPurchases::ProductCallback& callback, const char* name) {
+    if (!callback) {
+        callback = [name](const std::string&) { log::warning("Unspecified {}!", name); };
+    }
+}
+
+} // namespace
+
+InAppPurchases::InAppPurchases(Context context, Store* store, std::span<const catalog::Product> products,
+                               Callbacks callbacks)
+    : currentProducts(products), context_(std::move(context)), store_(store), callbacks_(std::move(callbacks)) {
+    warnUnlessSet(callbacks_.onPurchase, "onPurchase");
+    warnUnlessSet(callbacks_.onRestore, "onRestore");
+    warnUnlessSet(callbacks_.onRefund, "onRefund");
+    if (!store_) {
+        log::error("The store is not supported on this system/device.");
+        return;
+    }
+    store_->init(whileAlive([this](const Transaction& transaction) { follow(transaction); }));
+    context_.engine.plainTimers().after(*this, productLoadDelayMs, [this] { loadProducts(); });
+}
+
+void InAppPurchases::loadProducts() {
+    if (!store_->canLoadProducts()) {
+        return;
+    }
+    Store::ProductIds ids;
+    std::ranges::transform(currentProducts, std::back_inserter(ids), &catalog::Product::id);
+    store_->loadProducts(ids, whileAlive([this](const Store::ProductIds& valid, const Store::ProductIds& invalid) {
+                             validProducts = valid;
+                             invalidProducts = invalid;
+                         }));
+}
+
+void InAppPurchases::purchase(const catalog::Product& product, PurchaseListener listener) {
+    begin(product.id, [this, product, listener = std::move(listener)] {
+        listeners_[product.id].push_back(listener);
+        store_->purchase(product);
+    });
+}
+
+void InAppPurchases::restore() {
+    begin({}, [this] { store_->restore(); });
+}
+
+void InAppPurchases::begin(const std::string& productId, std::function<void()> askStore) {
+    showIndicator(false);
+    const auto proceed = [this, productId, askStore = std::move(askStore)] {
+        currentId_ = productId;
+        if (!store_) {
+            log::error("Store is not active.");
+            return;
+        }
+        showIndicator(true);
+        askStore();
+    };
+    if (!context_.settings.services.verifiesPurchases) {
+        proceed();
+        return;
+    }
+    context_.verifier.login(whileAlive([this, productId, proceed](const std::optional<std::string>& ticket) {
+        if (ticket) {
+            sessionTicket_ = *ticket;
+            proceed();
+        } else {
+            alert("unable_purchase");
+            context_.flurry.addWithName("Unable_loginPF_before_buy", productId);
+        }
+    }));
+}
+
+void InAppPurchases::follow(Transaction transaction) {
+    if (transaction.productIdentifier.empty()) {
+        transaction.productIdentifier = currentId_;
+    }
+    const catalog::Product product = productOf(transaction);
+    const RuntimeEnvironment& re = context_.re;
+    const bool isPaid = transaction.state == "purchased" || transaction.state == "restored";
+    if (transaction.state == "purchased") {
+        if (!product.name.empty()) {
+            context_.flurry.addWithName("buy_success", product.name);
+        }
+        verify(transaction, Delivery::Purchase);
+        if ((re.isGoogle || re.isChina) && !isKeptForGood(product) && !contains(product.name, "gift")) {
+            store_->consume(transaction.productIdentifier);
+        }
+    } else if (transaction.state == "restored") {
+        context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : product.priceText);
+        verify(transaction, Delivery::Restore);
+    } else if (transaction.state == "refunded") {
+        callbacks_.onRefund(transaction.productIdentifier);
+    } else if (transaction.state == "cancelled") {
+        takeListener(transaction.productIdentifier);
+        context_.flurry.addWithName("buy_cancel", product.name);
+    } else if (transaction.state == "failed") {
+        fail(transaction);
+    } else {
+        log::warning("unknown event: {}", transaction.state);
+    }
+    // Apple's are finished by the receipt check, so that the store keeps one that could not be checked.
+    if (!(re.isIOS && isPaid)) {
+        store_->finishTransaction(transaction);
+    }
+    showIndicator(false);
+}
+
+void InAppPurchases::verify(const Transaction& transaction, Delivery delivery) {
+    if (context_.re.isIOS) {
+        checkReceipt(transaction, delivery, false);
+    } else if (context_.settings.services.verifiesPurchases && !context_.re.isAmazon) {
+        checkoutGoogle(transaction, delivery);
+    } else {
+        deliver(transaction, delivery);
+    }
+}
+
+void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery delivery) {
+    const auto onAnswer = [this, transaction, delivery](bool isGenuine) {
+        context_.flurry.addWithName(isGenuine ? "buy_verified_success" : "buy_verified_failuer",
+                                    transaction.productIdentifier);
+        if (isGenuine) {
+            deliver(transaction, delivery);
+        } else {
+            alert("invalid_purchase");
+        }
+    };
+    context_.verifier.checkPurchase(whileAlive(onAnswer), sessionTicket_, transaction,
+                                    productOf(transaction).hundredths);
+}
+
+void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox) {
+    const auto onAnswer = [this, transaction, delivery, inSandbox](std::optional<int> status) {
+        if (!status) {
+            alert("unable_purchase");
+        } else if (status == validate::sandboxReceipt && !inSandbox) {
+            checkReceipt(transaction, delivery, true);
+        } else {
+            store_->finishTransaction(transaction);
+            if (status == validate::genuine) {
+                deliver(transaction, delivery);
+            }
+        }
+    };
+    validate::start(context_.engine.http(), context_.settings.receiptCheck,
+                    {.receipt = transaction.receipt, .testing = inSandbox}, whileAlive(onAnswer));
+}
+
+void InAppPurchases::deliver(const Transaction& transaction, Delivery delivery) {
+    if (delivery == Delivery::Restore) {
+        callbacks_.onRestore(transaction.productIdentifier);
+    } else {
+        callbacks_.onPurchase(transaction.productIdentifier);
+        callIfSet(takeListener(transaction.productIdentifier), transaction);
+    }
+}
+
+void InAppPurchases::fail(const Transaction& transaction) {
+    const catalog::Product product = productOf(transaction);
+    takeListener(transaction.productIdentifier);
+    if (!context_.re.isGoogle || transaction.errorType != Transaction::alreadyOwned) {
+        context_.flurry.addWithName("buy_failure", product.name);
+    } else if (isKeptForGood(product)) {
+        context_.engine.native().showAlert(
+            {.title = "Attention!",
+             .message = "You have purchased this item!",
+             .onChoice = whileAlive([this, id = product.id](int) { callbacks_.onPurchase(id); })});
+    } else {
+        store_->consume(transaction.productIdentifier);
+    }
+}
+
+InAppPurchases::PurchaseListener InAppPurchases::takeListener(const std::string& productId) {
+    // The newest first: an older one may be left from a purchase that was never confirmed.
+    std::vector<PurchaseListener>& waiting = listeners_[productId];
+    if (waiting.empty()) {
+        return {};
+    }
+    PurchaseListener listener = std::move(waiting.back());
+    waiting.pop_back();
+    return listener;
+}
+
+catalog::Product InAppPurchases::productOf(const Transaction& transaction) const {
+    const auto product = std::ranges::find(currentProducts, transaction.productIdentifier, &catalog::Product::id);
+    return product == currentProducts.end() ? catalog::Product{} : *product;
+}
+
+void InAppPurchases::alert(std::string_view textKey) const {
+    context_.engine.native().showAlert({.message = context_.text(textKey)});
+}
+
+void InAppPurchases::showIndicator(bool isShown) {
+    indicatorTimeout_.cancel();
+    context_.engine.native().setActivityIndicator(isShown);
+    if (isShown) {
+        indicatorTimeout_ =
+            context_.engine.plainTimers().after(*this, indicatorTimeoutMs, [this] { showIndicator(false); });
+    }
+}
+
+} // namespace torvane

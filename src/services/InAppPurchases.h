@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Scheduler.h"
+#include "services/Store.h"
+
+namespace torvane {
+
+class Analytics;
+class Engine;
+struct RuntimeEnvironment;
+struct Settings;
+
+/// One way to buy, whichever store the build has. It follows each transaction to its end: the receipt's check, the
+/// callbacks, consumption and analytics. The game server is its caller's business.
+class InAppPurchases final : public Owner {
+public:
+    using ProductCallback = std::function<void(const std::string& productId)>;
+    using PurchaseListener = std::function<void(const Transaction&)>;
+
+    struct Context {
+        Engine& engine;
+        const Settings& settings;
+        const RuntimeEnvironment& re;
+        Analytics& flurry;
+        PurchaseVerifier& verifier;
+        /// Looks up a language text.
+        std::function<std::string(std::string_view key)> text;
+    };
+
+    /// One that is left out only warns.
+    struct Callbacks {
+        ProductCallback onPurchase;
+        ProductCallback onRestore;
+        ProductCallback onRefund;
+    };
+
+    /// `store` is null on a device that has none: nothing can be bought there.
+    InAppPurchases(Context context, Store* store, std::span<const catalog::Product> products, Callbacks callbacks);
+
+    const std::span<const catalog::Product> currentProducts;
+
+    /// What the store answered when it was asked about the products.
+    Store::ProductIds validProducts;
+    Store::ProductIds invalidProducts;
+
+    /// The listener runs once the purchase is confirmed, however late that is, and never if it is not.
+    void purchase(const catalog::Product& product, PurchaseListener listener);
+    void restore();
+
+private:
+    enum class Delivery { Purchase, Restore };
+
+    void loadProducts();
+    void begin(const std::string& productId, std::function<void()> askStore);
+    void follow(Transaction transaction);
+    void verify(const Transaction& transaction, Delivery delivery);
+    void checkoutGoogle(const Transaction& transaction, Delivery delivery);
+    void checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox);
+    void deliver(const Transaction& transaction, Delivery delivery);
+    void fail(const Transaction& transaction);
+    PurchaseListener takeListener(const std::string& productId);
+    catalog::Product productOf(const Transaction& transaction) const;
+    void alert(std::string_view textKey) const;
+    void showIndicator(bool isShown);
+
+    Context context_;
+    Store* store_;
+    Callbacks callbacks_;
+    /// The product asked for last, for a transaction that names none.
+    std::string currentId_;
+    /// Of the purchases under way, by product id.
+    std::map<std::string, std::vector<PurchaseListener>> listeners_;
+    std::string sessionTicket_;
+    Timer indicatorTimeout_;
+};
+
+} // namespace torvane

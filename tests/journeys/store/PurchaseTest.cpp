@@ -1,0 +1,240 @@
+#include "engine/Native.h"
+#include "journeys/Journey.h"
+#include "services/BridgeStores.h"
+#include "services/Services.h"
+#include "shell/LoadingIndicator.h"
+
+namespace torvane::dev {
+
+namespace {
+
+using protocol::PurchaseOrder;
+using testing::EndsWith;
+using testing::IsSupersetOf;
+
+DriverOptions newCustomer(std::string scene = "SceneVip") {
+    return {.account = SampleStage::Start, .scene = std::move(scene)};
+}
+
+/// A player for whom the small packs bring no gift.
+DriverOptions regular(std::string store = "google") {
+    return {.prepare =
+                [](server::Player& player) {
+                    player.general.isVip = 5;
+                    player.general.buyDiamondCount = 10'000;
+                    player.general.firstPurchase = false;
+                },
+            .scene = "SceneVip",
+            .settings = {.receiptCheck = {.production = "https://production.invalid/verifyReceipt"},
+                         .device = {.targetAppStore = std::move(store)}}};
+}
+
+void buy(Driver& game, std::string_view tile, std::string_view choice = "btn_pay") {
+    game.tap(tile);
+    game.tap(choice);
+    game.wait(200);
+}
+
+void closeBox(Driver& game) {
+    game.waitFor("box_rewards");
+    // A new hero's card takes the first touches.
+    for (const auto* box = &game.node("grp"); game.overlay() == "box_rewards" && &game.node("grp") == box;) {
+        game.tapAt({568, 600});
+        game.wait(700);
+    }
+}
+
+void redeem(Driver& game, std::string_view code) {
+    game.tap("tile[2]");
+    game.tap("popup.frame");
+    game.type(code);
+    game.tap("popup.use");
+    game.wait(200);
+}
+
+PurchaseOrder lastOrder(Driver& game, std::string_view urlPart) {
+    return protocol::fromText<PurchaseOrder>(game.network().last(urlPart).body);
+}
+
+int diamonds(Driver& game) {
+    EXPECT_EQ(game.app().serverData.general.diamonds, game.stored().general.diamonds);
+    return game.stored().general.diamonds;
+}
+
+} // namespace
+
+TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
+    Driver game(newCustomer(blankScene));
+    const int before = diamonds(game);
+    game.showOverlay("SceneFirstRecharge");
+    EXPECT_TRUE(game.isShown("items.hero4"));
+    EXPECT_EQ(game.text("items.pvpcoins"), "x 200");
+    game.tap("btn_recharge");
+    EXPECT_THAT(game.texts(), IsSupersetOf({"VIP0", "100", "VIP1"}));
+    EXPECT_TRUE(game.isShown("tile[10]"));
+
+    buy(game, "tile[7]", "btn_cancel");
+    EXPECT_EQ(lastOrder(game, "/prepare").action, "buy diamond");
+    EXPECT_THAT(lastOrder(game, "/prepare").productId, EndsWith(".005"));
+    buy(game, "tile[7]", "btn_fail");
+    EXPECT_THAT(game.network().requests("/purchase?"), IsEmpty());
+
+    buy(game, "tile[7]");
+    EXPECT_EQ(lastOrder(game, "/purchase?").priceLevel, 5);
+    EXPECT_EQ(lastOrder(game, "/purchase?").monthCard, false);
+    EXPECT_EQ(game.text("rewards.coins"), "x 15,000");
+    EXPECT_EQ(game.app().serverData.userAnnouncement.at(0).announcementType, 22);
+    closeBox(game);
+    EXPECT_TRUE(game.isShown("rewards.zs_yifu_03"));
+    EXPECT_EQ(game.text("currentL"), "VIP0");
+    closeBox(game);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"VIP2", "2,000", "VIP3"}));
+    EXPECT_EQ(game.node<Group>("progressbg").numChildren(), 1U);
+    EXPECT_EQ(diamonds(game), before + 1288);
+    EXPECT_FALSE(game.app().serverData.general.firstPurchase);
+
+    game.tap("btn_chakan");
+    EXPECT_NEAR(game.centreOf("vip_des[2].panel").x, 568, 1);
+    game.drag({800, 400}, {500, 400});
+    for (int page = 3; page < 9; ++page) {
+        game.tap("nextbtn");
+        game.wait(500);
+    }
+    EXPECT_FALSE(game.isShown("nextbtn"));
+    game.tap("btn_chongzhi");
+    EXPECT_EQ(game.scene(), "SceneVip");
+}
+
+TEST(Store, APurchaseIsCreditedOnceThroughAFailureAndALostReply) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    game.network().fail("/purchase?");
+    buy(game, "tile[4]");
+    game.network().drop("/purchase?");
+    game.tap("popup.okBtn");
+    game.wait(31'000);
+    game.tap("popup.okBtn");
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(3));
+    EXPECT_EQ(diamonds(game), before + 220);
+    EXPECT_EQ(game.text("progress"), "10,200");
+}
+
+TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[5]", "btn_late");
+    game.wait(31'000);
+    buy(game, "tile[4]");
+    EXPECT_EQ(diamonds(game), before + 220);
+    game.gotoScene(blankScene);
+    game.wait(10'000);
+    EXPECT_EQ(lastOrder(game, "/purchase?").monthCard, true);
+    EXPECT_EQ(diamonds(game), before + 320);
+    EXPECT_EQ(game.app().serverData.general.monthCardCount, 30);
+    EXPECT_THAT(game.app().services.calls.entries(), Contains(EndsWith(".003)")).Times(2)) << "bought and consumed";
+}
+
+TEST(Store, EveryBuildPaysThroughItsOwnStore) {
+    for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
+                                      {"chinaHuawei", "purchase()"},
+                                      {"chinaEmpty", "purchase()"}}) {
+        SCOPED_TRACE(store);
+        Driver game(regular(store));
+        const int before = diamonds(game);
+        buy(game, game.app().re.isChannelBuild() ? "tile[1]" : "tile[3]");
+        EXPECT_EQ(diamonds(game), before + 100);
+        EXPECT_THAT(game.app().services.calls.entries(), Contains(HasSubstr(call)));
+    }
+
+    Driver game(regular("chinaHuawei"));
+    ChannelOrder order;
+    game.app().services.standIns.hooks.channelPurchase = [&order](const EventListener&, const std::string& text) {
+        order = protocol::fromText<ChannelOrder>(text);
+    };
+    EXPECT_EQ(game.text("tile[1].price"), "¥5");
+    game.tap("tile[1]");
+    EXPECT_EQ(order.moneyAmount, "5.00");
+    EXPECT_EQ(order.appOrderId, game.app().serverData.orderId.value());
+}
+
+TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextTry) {
+    Driver game(regular("apple"));
+    const int before = diamonds(game);
+    game.network().fail("verifyReceipt");
+    buy(game, "tile[3]");
+    EXPECT_THAT(game.texts(), Contains(game.app().language["unable_purchase"]));
+    game.tap("alert.button0");
+
+    game.network().replace("verifyReceipt", R"({"status": 0})");
+    game.tap("tile[3]");
+    game.wait(300);
+    EXPECT_EQ(diamonds(game), before + 100);
+
+    game.tap("tile[0]");
+    EXPECT_FALSE(game.app().loading.isShown()) << "this build has no video";
+}
+
+TEST(Store, VideoAndOfferWallPayWhenTheirBoxCloses) {
+    Driver game(regular());
+    const protocol::General before = game.stored().general;
+    buy(game, "tile[0]", "btn_close");
+    EXPECT_THAT(game.texts(), Contains("Sorry"));
+    game.tap("alert.button0");
+    game.tap("tile[0]");
+    closeBox(game);
+    EXPECT_EQ(diamonds(game), before.diamonds + 5);
+    buy(game, "tile[1]", "smith.btn_take");
+    closeBox(game);
+    EXPECT_EQ(game.stored().general.coins, before.coins + 2000);
+}
+
+TEST(Store, CodesAreFreeOrPaidOrRefused) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    redeem(game, "WRENNA");
+    closeBox(game);
+    EXPECT_THAT(game.network().last("/redeem").body, HasSubstr("hero2_soul"));
+    redeem(game, "wrenna");
+    EXPECT_THAT(game.texts(), Contains(game.app().language["ALREADY_REDEEMED"]));
+    game.tap("alert.button0");
+
+    redeem(game, "PATRON");
+    EXPECT_EQ(game.text("rewards.diamond"), "x 1,000");
+    closeBox(game);
+    EXPECT_EQ(diamonds(game), before + 1000);
+    EXPECT_EQ(game.text("progress"), "11,000");
+
+    StandInContext& standIns = game.app().services.standIns;
+    standIns.hooks.redeemCode = [](const GiftListener& listener, const std::string&) { listener({.reference = "x"}); };
+    redeem(game, "EMPTY");
+    EXPECT_FALSE(game.app().loading.isShown());
+}
+
+TEST(Store, TheOldShopTradesDiamondsForCoins) {
+    Driver game({.prepare = [](server::Player& player) { player.general.diamonds = 10'001; }, .scene = blankScene});
+    const auto coins = game.stored().general.coins;
+    game.showOverlay("iapOverlay");
+    EXPECT_TRUE(game.isShown("page2"));
+    game.tap("tag1");
+    game.tap("page1.tile[0].upgradeBtn");
+    game.tap("page1.tile[0].upgradeBtn");
+    EXPECT_EQ(game.overlay(), "SceneOverlay_all");
+    EXPECT_EQ(diamonds(game), 1);
+    EXPECT_EQ(game.stored().general.coins, coins + 10'000'000);
+}
+
+TEST(Notification, IsScheduledForWhenTheActionPointsAreFull) {
+    Driver game({.scene = blankScene});
+    App& app = game.app();
+    app.services.calls.clear();
+    for (const int missing : {0, 60}) {
+        app.serverData.general.actions = app.gameData.maxAP() - missing;
+        app.engine.onSystem.emit(SystemEvent::Suspend);
+        app.engine.onSystem.emit(SystemEvent::Resume);
+    }
+    EXPECT_THAT(
+        app.services.calls.entries(),
+        ElementsAre("notification.cancel()", HasSubstr("notification.schedule(18000,"), "notification.cancel()"));
+}
+
+} // namespace torvane::dev

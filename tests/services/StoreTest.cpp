@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "base/Files.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/Native.h"
+#include "services/GameCenter.h"
+#include "services/InAppPurchases.h"
+#include "services/LocalStore.h"
+#include "services/Reviews.h"
+#include "services/Services.h"
+
+namespace torvane {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The store layer over a store that answers each purchase with `answer`.
+struct Shop {
+    explicit Shop(Settings given) : settings(std::move(given)) {
+        services.standIns.hooks.storePurchase = [this](const EventListener& listener, const std::string&) {
+            listener(writeTransactionEvent(answer));
+        };
+    }
+
+    void buy(size_t product) {
+        iap.purchase(products.at(product), [this](const Transaction&) { heard.emplace_back("listener"); });
+        do {
+            engine.stepFor(100);
+            std::this_thread::yield();
+        } while (engine.http().pending() > 0);
+    }
+
+    Settings settings;
+    Engine engine;
+    Services services{engine, settings};
+    LocalStore store{services.standIns};
+    LocalVerifier verifier{services.standIns};
+    std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
+                                           {.id = "box", .name = "gift"},
+                                           {.id = "ads", .name = "removeads"}};
+    Transaction answer{.state = "purchased", .receipt = "<4869zz 21>", .signature = "signed"};
+    std::vector<std::string> heard;
+    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier,
+                        [](std::string_view key) { return std::string(key); }},
+                       &store,
+                       products,
+                       {.onPurchase = [this](const std::string& id) { heard.push_back("purchase " + id); },
+                        .onRestore = [this](const std::string& id) { heard.push_back("restore " + id); }}};
+};
+
+TEST(StoreLayer, GoogleConsumesAllButLastingProducts) {
+    Shop shop({});
+    shop.buy(1);
+    EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("consume"))));
+    shop.answer = {.state = "failed", .errorType = Transaction::alreadyOwned};
+    shop.buy(0);
+    EXPECT_THAT(shop.services.calls.entries(), Contains("store.consume(gems)"));
+    shop.buy(2);
+    shop.engine.native().chooseAlertButton(0);
+    EXPECT_THAT(shop.heard, ElementsAre("purchase box", "listener", "purchase ads"));
+}
+
+TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
+    Shop shop({.services = {.verifiesPurchases = true}});
+    shop.buy(0);
+    EXPECT_THAT(shop.services.calls.entries(), Contains("verifier.check(99)"));
+    shop.answer.signature.clear();
+    shop.buy(0);
+    EXPECT_THAT(shop.heard, ElementsAre("purchase gems", "listener"));
+    ASSERT_TRUE(shop.engine.native().alert());
+    EXPECT_EQ(shop.engine.native().alert()->message, "invalid_purchase");
+}
+
+TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
+    struct Case {
+        const char* state;
+        const char* production;
+        const char* sandbox;
+        int requests;
+        std::vector<std::string> heard;
+        bool isFinished;
+    };
+    const Case cases[] = {
+        {"purchased", R"({"status":0})", "", 1, {"purchase gems", "listener"}, true},
+        {"restored", R"({"status":21007})", R"({"status":0})", 2, {"restore gems"}, true},
+        {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, true},
+        {"purchased", R"({"status":21003})", "", 1, {}, true},
+        {"purchased", "Bad gateway", "", 1, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.production) + test.sandbox);
+        httplib::Server peer;
+        std::atomic<int> requests = 0;
+        peer.Post("/(.*)/verifyReceipt", [&](const httplib::Request& request, httplib::Response& response) {
+            EXPECT_EQ(request.body, R"({"receipt-data":"SGkh"})");
+            ++requests;
+            response.set_header("Connection", "close");
+            response.set_content(request.matches[1] == "sandbox" ? test.sandbox : test.production, "text/plain");
+        });
+        const std::string host = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
+        const std::jthread serving([&peer] { peer.listen_after_bind(); });
+        {
+            Shop shop({.receiptCheck = {.production = host + "/live/verifyReceipt",
+                                        .sandbox = host + "/sandbox/verifyReceipt"},
+                       .device = {.targetAppStore = "apple"}});
+            shop.answer.state = test.state;
+            shop.buy(0);
+            EXPECT_EQ(requests, test.requests);
+            EXPECT_EQ(shop.heard, test.heard);
+            EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
+        }
+        peer.stop();
+    }
+}
+
+TEST(Reviews, AsksAtItsIntervalsUntilItIsAnswered) {
+    const TemporaryDirectory directory;
+    const RuntimeEnvironment re{Settings{}};
+    std::vector<int> asked;
+    for (int run = 1; run <= 13; ++run) {
+        Engine engine({.documentsDirectory = directory.path()});
+        Reviews reviews(engine, re, "", [](auto&&...) {});
+        ASSERT_TRUE(reviews.init({.firstRun = 3, .runInterval = 5}));
+        bool isComplete = false;
+        reviews.run([&isComplete] { isComplete = true; });
+        if (!isComplete) {
+            asked.push_back(run);
+        }
+        if (run == 8) {
+            engine.native().chooseAlertButton(1);
+            EXPECT_TRUE(isComplete);
+        }
+    }
+    EXPECT_THAT(asked, ElementsAre(3, 8));
+}
+
+TEST(GameCenter, GoogleAsksOnceAndThenLogsInByItself) {
+    struct Network final : GameNetwork {
+        void init(std::string_view, Listener listener) override { listener(true); }
+        void request(const Request& request, Listener) override { calls.push_back(request.kind + request.id); }
+        void show(std::string_view view) override { calls.emplace_back(view); }
+        std::vector<std::string> calls;
+    } network;
+    const TemporaryDirectory directory;
+    Engine engine({.documentsDirectory = directory.path()});
+    Services services(engine, {});
+
+    GameCenter first(engine, services.re, network, services.amazonCall);
+    first.init(false, true);
+    first.request("setHighScore", {.google = " early"}, 1);
+    EXPECT_THAT(network.calls, IsEmpty());
+    engine.native().chooseAlertButton(0);
+
+    GameCenter second(engine, services.re, network, services.amazonCall);
+    second.init(false, true);
+    second.request("setHighScore", {.ios = " apple"}, 1);
+    second.request("unlockAchievement", {.google = " first"}, 1);
+    second.show("unknown");
+    second.show("achievements");
+    EXPECT_THAT(network.calls, ElementsAre("login", "login", "unlockAchievement first", "achievements"));
+}
+
+} // namespace
+
+} // namespace torvane
