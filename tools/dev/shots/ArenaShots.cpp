@@ -43,6 +43,8 @@ Shots arenaShots() {
          .overlay = {"ScenePvPOverlay_attack"},
          .play = holdOpponent},
         {.name = "ScenePvPOverlay_fight", .scene = home, .play = openFightLog},
+        {.scene = home, .overlay = {"ScenePvPOverlay_rule"}},
+        {.name = "ScenePvPOverlay_rule-mine", .scene = home, .overlay = {"ScenePvPOverlay_rule", PvpMode::Mine}},
         {.scene = rankings},
         {.name = "ScenePvPOverlay_ranking-wins", .scene = rankings, .play = [](Driver& game) { game.tap("tab3"); }},
         {.name = "SceneCompetitiveTeam", .scene = home, .play = [](Driver& game) { game.tap("btn_tiaozheng"); }},
