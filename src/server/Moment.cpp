@@ -36,7 +36,7 @@ int64_t Moment::secondsAtHour(int hour) const {
 }
 
 std::string Moment::dateText(int dayOfMonth) const {
-    return fmt::format("{}-{:02}-{:02}", date.year, date.month, dayOfMonth);
+    return fmt::format("{}/{:02}/{:02}", date.year, date.month, dayOfMonth);
 }
 
 } // namespace torvane::server

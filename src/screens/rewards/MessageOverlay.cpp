@@ -17,6 +17,16 @@ constexpr std::pair<std::string_view, std::string_view> placeholderWords[] = {
     {"DIAMONDS", "diamond"}, {"PVPCOINS", "pvpcoins"}, {"COINS", "coins"},     {"ACTIONS", "actions"},
     {"VIPBAGS", "vip_bgs"},  {"VIP", "vip_level"},     {"GET", "purchase_get"}};
 
+/// In two passes, as a translation may itself contain one of the words: "VIP gifts".
+std::string translateNotice(std::string notice, const ui::Language& language) {
+    std::vector<std::string> translations;
+    for (const auto& [word, key] : placeholderWords) {
+        notice = replaceAll(notice, word, fmt::format("[{}]", translations.size()));
+        translations.push_back(language[key]);
+    }
+    return ui::fillPlaceholders(notice, translations);
+}
+
 } // namespace
 
 void MessageOverlay::createUI() {
@@ -49,13 +59,8 @@ std::string MessageOverlay::message() const {
         return text("event_4");
     case MailType::PurchaseReward:
         return replaceAll(text("event_5"), "&", std::to_string(mail_.messageReward.count));
-    case MailType::PurchaseNotice: {
-        std::string notice = mail_.messageContent;
-        for (const auto& [word, key] : placeholderWords) {
-            notice = replaceAll(notice, word, text(key));
-        }
-        return notice;
-    }
+    case MailType::PurchaseNotice:
+        return translateNotice(mail_.messageContent, app.language);
     }
     return {};
 }

@@ -47,12 +47,13 @@ void SceneDayReward::addTile(int day, const protocol::SignDay& reward, Vec2 posi
     if (day == general().signDay + 1 && general().signedToday == 0) {
         // Not on the whole tile, whose glow reaches over its neighbours.
         onTouchBegan(tile.get("face"), [this, day, reward] { claim(day, reward); });
+        tile.get("today").isVisible = true;
         icons::createSoulEffect(app, 1, 1, tile, true, glowScale);
         return;
     }
     if (day <= general().signDay) {
         const char* mark = contains(kind, "soul") ? "isGet_soul" : "isGet";
-        tile.add<Image>(atlas(), mark).name = mark;
+        tile.get<Group>("mark").add<Image>(atlas(), mark).name = mark;
     }
     popInfo::tap(app, tile, DayRewardsBubble{reward, day});
 }

@@ -49,7 +49,10 @@ protected:
     ShopPurchase lastPurchase() const { return protocol::fromText<ShopPurchase>(network.last("uuid=").body); }
     int heroGems() { return game.stored().hero(1)->soulGem; }
 
-    Driver game{{.prepare = stockShops, .scene = blankScene, .start = {2025, 3, 12, 12, 30}}};
+    Driver game{{.prepare = stockShops,
+                 .scene = blankScene,
+                 .settings = {.services = {.flurry = {.androidAppId = "test", .iosAppId = "test"}}},
+                 .start = {2025, 3, 12, 12, 30}}};
     Network& network = game.network();
     App& app = game.app();
 };
