@@ -122,7 +122,6 @@ void LocalOffers::showVideo(OfferListener listener) {
         app_.services.standIns.later([listener] { listener(0, ""); });
         return;
     }
-    popup->get<ui::Label>("hint").setText(app_.language.format("offers_videoHint", videoDiamonds));
     auto& film = popup->get<Group>("film");
     Node& scenery = film.get("scenery");
     film.clip = film.get("screen").localBounds();

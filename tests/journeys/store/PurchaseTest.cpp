@@ -12,10 +12,6 @@ using protocol::PurchaseOrder;
 using testing::EndsWith;
 using testing::IsSupersetOf;
 
-DriverOptions newCustomer(std::string scene = "SceneVip") {
-    return {.account = SampleStage::Start, .scene = std::move(scene)};
-}
-
 /// A player for whom the small packs bring no gift.
 DriverOptions regular(std::string store = "google") {
     return {.prepare =
@@ -64,9 +60,10 @@ int diamonds(Driver& game) {
 } // namespace
 
 TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
-    Driver game(newCustomer(blankScene));
+    Driver game({.account = SampleStage::Start});
     const int before = diamonds(game);
-    game.showOverlay("SceneFirstRecharge");
+    game.wait(1000);
+    game.tap("right.firstRecharge");
     EXPECT_TRUE(game.isShown("items.hero4"));
     EXPECT_EQ(game.text("items.pvpcoins"), "x 200");
     game.tap("btn_recharge");
@@ -103,6 +100,8 @@ TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
     EXPECT_FALSE(game.isShown("nextbtn"));
     game.tap("btn_chongzhi");
     EXPECT_EQ(game.scene(), "SceneVip");
+    game.tap("top.back");
+    EXPECT_FALSE(game.isShown("right.firstRecharge"));
 }
 
 TEST(Store, APurchaseIsCreditedOnceThroughAFailureAndALostReply) {
