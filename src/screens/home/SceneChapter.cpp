@@ -1,6 +1,6 @@
 #include "screens/home/SceneChapter.h"
 
-#include "screens/home/Panorama.h"
+#include "shell/Panorama.h"
 #include "shell/Screen.h"
 #include "shell/params/BattleParams.h"
 #include "shell/params/HomeParams.h"

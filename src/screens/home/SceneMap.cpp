@@ -1,7 +1,7 @@
 #include "screens/home/SceneMap.h"
 
 #include "screens/home/Landscape.h"
-#include "screens/home/Panorama.h"
+#include "shell/Panorama.h"
 #include "shell/Screen.h"
 #include "shell/params/RewardBag.h"
 

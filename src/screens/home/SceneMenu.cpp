@@ -1,9 +1,9 @@
 #include "screens/home/SceneMenu.h"
 
 #include "screens/home/FeatureButton.h"
-#include "screens/home/Panorama.h"
 #include "screens/home/StoryHook.h"
 #include "shell/Marquee.h"
+#include "shell/Panorama.h"
 #include "shell/Screen.h"
 
 namespace torvane {

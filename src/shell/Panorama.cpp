@@ -1,4 +1,4 @@
-#include "screens/home/Panorama.h"
+#include "shell/Panorama.h"
 
 #include <algorithm>
 
