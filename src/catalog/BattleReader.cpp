@@ -15,6 +15,9 @@ constexpr int marchingGap = 100;
 
 /// The enemy castle stands this far beyond the field's end.
 constexpr int castleSetback = 2;
+/// Where no enemy castle stops the player's army, it waits this far short of the field's end, so that it fights in
+/// view. All of that ground lies within the reach of its sallies.
+constexpr int openEndMargin = 450;
 
 constexpr std::string_view triggerKinds[] = {"gameTime", "monsterKill", "towerDestroy", "towerHp",
                                              "baseHp",   "baseDestroy", "bossHp",       "bossKill"};
@@ -100,6 +103,8 @@ Battlefield BattleReader::battlefield() const {
                       .refreshPoint = {.enemy = width, .rightBound = width, .rightCameraBound = width}};
     if (!entry_.find("base")) {
         field.base = {{"base", 0}, {levelled(entry_, "baseEnemy"), width + castleSetback}};
+    } else if (field.base.size() == 1) {
+        field.refreshPoint.rightBound -= openEndMargin;
     }
     entry_.read("self", field.refreshPoint.self);
     entry_.read("enemy", field.refreshPoint.enemy);

@@ -151,7 +151,7 @@ void LevelCheck::checkRecord() {
 }
 
 void LevelCheck::checkField() {
-    const int width = field_.refreshPoint.rightBound;
+    const int width = field_.refreshPoint.rightCameraBound;
     require(width <= widestField, "is wider than its scenery");
     bool hasOwnBase = false;
     for (const Placement& placed : field_.base) {

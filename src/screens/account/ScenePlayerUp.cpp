@@ -18,7 +18,8 @@ void ScenePlayerUp::createUI() {
     for (int row = 1; row <= levelRows; ++row) {
         showRise(row, level - 1);
     }
-    showRise(levelRows + 1, app.gameData.maxAP());
+    // Built again after another overlay has covered it, it finds the new cap taken over already.
+    showRise(levelRows + 1, std::min(app.gameData.maxAP(), general().maxAction - 1));
     app.gameData.setMaxAP();
     app.engine.timers().tween(node("rays"), {.time = raysTurnMs, .rotation = 360});
 

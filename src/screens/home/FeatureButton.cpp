@@ -40,12 +40,6 @@ void FeatureButton::click(Action then) {
     building_.setAnimation(0, "click", false);
 }
 
-void FeatureButton::resume() {
-    if (building_.currentAnimation(0).empty()) {
-        building_.setAnimation(0, "loop", true);
-    }
-}
-
 void FeatureButton::setBadge(bool isShown) {
     app_.tips.refreshOnceWithoutNumber(*this, isShown);
     if (Node* badge = find("tips")) {
@@ -58,6 +52,7 @@ void FeatureButton::finishAnimation() {
     if (finished == "start") {
         building_.setAnimation(0, "loop", true);
     } else if (finished == "click") {
+        building_.setAnimation(0, "loop", true);
         callIfSet(onClicked_);
     }
 }

@@ -26,11 +26,8 @@ public:
     /// The part that takes the taps, named by the button's key.
     Node& hitArea() const { return *hitArea_; }
 
-    /// Plays the press, at whose end `then` runs.
+    /// Plays the press, at whose end it idles again and `then` runs.
     void click(Action then);
-
-    /// Takes up the idle animation again after a press.
-    void resume();
 
     void setBadge(bool isShown);
 

@@ -101,7 +101,7 @@ void SceneMapOverlay::refreshUI() {
     label("buttons.sweepInfo.reward").setText(fmt::format("{} {}", text("sweepNum"), general().sweepCount));
     node("canNums").isVisible = level_.isElite;
     label("canNums.label1").setText(triesLeft());
-    label("costAction.label1").setText(actionCostOf(level_));
+    label("costAction.label1").setText(catalog::actionCost(level_.isElite));
 }
 
 void SceneMapOverlay::askToSweep(int count) {

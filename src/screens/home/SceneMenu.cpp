@@ -56,6 +56,8 @@ constexpr double entryDelayMs = 200;
 constexpr double fadeInMs = 300;
 constexpr double guideScrollMs = 500;
 constexpr double avatarScale = 0.65;
+/// Into the sky between the top bar and the roofs.
+constexpr double marqueeLift = 36;
 constexpr int bonusDays = 7;
 
 void addGlow(App& app, Group& button) {
@@ -79,7 +81,7 @@ void SceneMenu::createBackground() {
             }
         }
     }
-    addMarquee(app, view(), MarqueeMode::Endless);
+    addMarquee(app, view(), MarqueeMode::Endless).y -= marqueeLift;
 }
 
 void SceneMenu::followScroll() {
@@ -172,6 +174,7 @@ void SceneMenu::press(const MenuFeature& feature) {
     }
     isClicked_ = true;
     features_.at(feature.key)->click([this, &feature] {
+        isClicked_ = false;
         app.flurry.add(feature.event);
         if (feature.isOverlay) {
             app.scenes.showOverlay(feature.screen);
@@ -212,10 +215,6 @@ void SceneMenu::refreshScene() {
     }
     fillHead();
     showSideButtons();
-    isClicked_ = false;
-    for (const auto& [key, building] : features_) {
-        building->resume();
-    }
     refreshRedDots();
 }
 

@@ -64,10 +64,6 @@ protocol::GameResult resultOf(const SweepOrder& order, const std::vector<SweepLo
 
 } // namespace
 
-int actionCostOf(const LevelParams& level) {
-    return level.isElite ? catalog::costEliteActions : catalog::costMapActions;
-}
-
 void sweep(App& app, const SweepOrder& order, Action onUploaded) {
     const auto [map, isElite] = order.level;
     app.flurry.addWithNameAndParams(fmt::format("Sweep{}", order.count), isElite ? "Elite" : "Normal",

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "catalog/ActionCost.h"
 #include "shell/Action.h"
 #include "shell/params/HomeParams.h"
 
 namespace torvane {
 
 class App;
-
-/// The action points that one battle or one sweep of a level costs.
-int actionCostOf(const LevelParams& level);
 
 /// A run of sweeps of one campaign level.
 struct SweepOrder {
@@ -17,7 +15,7 @@ struct SweepOrder {
     /// The sweeps that are paid for with a diamond in place of a ticket.
     int missingTickets = 0;
 
-    int actions() const { return count * actionCostOf(level); }
+    int actions() const { return count * catalog::actionCost(level.isElite); }
 };
 
 /// Wins a level again without a fight: rolls and credits the drops, shows them and uploads the run. The run belongs to

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "catalog/GameData.h"
+#include "catalog/ActionCost.h"
 #include "protocol/GameResult.h"
 #include "server/Campaign.h"
 #include "server/Chests.h"
@@ -45,7 +45,7 @@ int finishCampaignLevel(Player& player, catalog::MapId level, bool isElite, cons
     if (wins > 0) {
         winLevel(player, level, isElite, *result.star);
     }
-    return wins * (isElite ? catalog::costEliteActions : catalog::costMapActions);
+    return wins * catalog::actionCost(isElite);
 }
 
 int finishChallenge(Player& player, catalog::MapId level, const GameResult& result) {

@@ -167,6 +167,17 @@ TEST_F(BattleScene, AHoldOutCountsDownTellsItsStoryAndIsWon) {
     EXPECT_EQ(battle().isGameOver(), Outcome::Win);
 }
 
+TEST_F(BattleScene, WithoutAnEnemyCastleTheHeroAwaitsTheNextWaveWellInView) {
+    enter(holdOutLevel);
+    game.waitUntil(
+        [&] {
+            std::ranges::for_each(battle().getAllMonsters(), [](battle::Unit* monster) { slay(*monster); });
+            return battle().timeMs() > 30'000;
+        },
+        60'000);
+    EXPECT_LT(hero().localToContent().x, game.app().engine.width() - 200);
+}
+
 TEST_F(BattleScene, ANewMonsterIsIntroducedAndItsDeathIsShown) {
     enter(juggernautLevel);
     game.waitUntil([&] { return battle().isPaused(); }, 200);

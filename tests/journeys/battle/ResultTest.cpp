@@ -46,6 +46,17 @@ TEST(Result, TheMissionsMetAreTheStarsAndTheLevelFreesItsSoldier) {
     EXPECT_EQ(game.overlay(), "");
 }
 
+TEST(Result, ALevelUpThatTheNewSoldierCoveredComesBackWithTheSameFigures) {
+    Driver game = playerAt({1, 5});
+    const int cap = game.app().gameData.maxAP();
+    win(game, {1, 5});
+    game.waitFor("SceneResult_unlockSoldier");
+    game.tap("btn_ok");
+    ASSERT_EQ(game.overlay(), "ScenePlayerUp");
+    EXPECT_EQ(game.text("label5"), std::to_string(cap));
+    EXPECT_EQ(game.text("label5R"), std::to_string(game.stored().general.maxAction));
+}
+
 TEST(Result, ALostReplyIsAskedForAgainAndCountedOnce) {
     Driver game({.scene = blankScene});
     const int coins = game.stored().general.coins;

@@ -1,6 +1,6 @@
 #include "screens/battle/prepare/BattleStart.h"
 
-#include "catalog/GameData.h"
+#include "catalog/ActionCost.h"
 #include "catalog/Inventory.h"
 #include "catalog/UnitId.h"
 #include "screens/battle/MissionId.h"
@@ -60,10 +60,6 @@ void spendAttemptAndEnter(App& app, OriginalScene& screen, const BattleParams& b
 
 } // namespace
 
-int actionCost(bool isElite) {
-    return isElite ? catalog::costEliteActions : catalog::costMapActions;
-}
-
 void startBattle(App& app, OriginalScene& screen, const PrepareParams& level) {
     const std::string mission = missionId(level.map, level.isElite);
     app.flurry.add("PlayGame_" + mission);
@@ -83,7 +79,7 @@ void startBattle(App& app, OriginalScene& screen, const PrepareParams& level) {
             app.flurry.addWithName("Btn_BuyActions", offer.countText);
         }
     };
-    app.api.users.checkAction(actionCost(level.isElite), catalog::firstCostActions, buyActions)
+    app.api.users.checkAction(catalog::actionCost(level.isElite), catalog::firstCostActions, buyActions)
         .send(screen, [&app, &screen, battle] { spendAttemptAndEnter(app, screen, *battle); });
 }
 

@@ -7,9 +7,6 @@ namespace torvane {
 class App;
 class OriginalScene;
 
-/// The action points that a level takes in all.
-int actionCost(bool isElite);
-
 /// Pays the first part of a level's cost and leads the campaign team on to the story or the loading screen. When the
 /// player cannot pay, `screen` stays and says why.
 void startBattle(App& app, OriginalScene& screen, const PrepareParams& level);

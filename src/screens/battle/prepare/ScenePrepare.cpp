@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/ActionCost.h"
 #include "catalog/GameData.h"
 #include "catalog/UnitId.h"
 #include "screens/battle/prepare/BattleStart.h"
@@ -58,7 +59,7 @@ void ScenePrepare::createUI() {
     slots_.emplace(app, group("buttom"));
     slots_->onLockTouched = [this] { offerSlot(); };
     slots_->onSoldierTouched = [this](size_t slot) { dismiss(slot); };
-    label("play.apConsume").setText(-actionCost(params_.isElite));
+    label("play.apConsume").setText(-catalog::actionCost(params_.isElite));
     group("config").isVisible = !level_.soldierLimit;
     wireButtons();
 

@@ -1,8 +1,8 @@
 #include "screens/battle/result/Settlement.h"
 
 #include "base/Digest.h"
+#include "catalog/ActionCost.h"
 #include "catalog/Catalog.h"
-#include "catalog/GameData.h"
 #include "catalog/Inventory.h"
 #include "client/ServerData.h"
 #include "engine/Engine.h"
@@ -56,8 +56,7 @@ Settlement settle(App& app, const ResultParams& result) {
                       .diamonds = drops.diamond,
                       .requestId = requestUUID()};
     if (kind == BattleKind::Pve || isChallenge(kind)) {
-        const int cost = result.isElite ? catalog::costEliteActions : catalog::costMapActions;
-        upload.actions = catalog::firstCostActions - cost;
+        upload.actions = catalog::firstCostActions - catalog::actionCost(result.isElite);
         upload.actionUpdate = true;
     }
     if (result.won && isChallenge(kind)) {
