@@ -26,6 +26,13 @@ NumberStyle styleOf(NumberKind kind) {
     return {.framePrefix = kind == NumberKind::Cure ? "healNum_" : "num_"};
 }
 
+/// The health bar of the tallest boss is at the screen's edge, so its numbers start lower.
+void keepOnScreen(Group& figure, const Role& role, const NumberStyle& style) {
+    constexpr double headroom = 70;
+    const double barOnScreen = role.y + role.bloodBarOffset.y + role.battle().view().cameraOffset().y;
+    figure.y += std::max(0.0, headroom + 2 * style.rise - barOnScreen);
+}
+
 /// It swells, settles, rests and fades.
 void floatAway(Group& figure, const NumberStyle& style) {
     constexpr double stepMs = 60;
@@ -60,6 +67,7 @@ void showNumber(Role& role, double number, NumberKind kind) {
     }
     const NumberStyle style = styleOf(kind);
     const std::string digits = fmt::format("{:.0f}", number);
+    keepOnScreen(figure, role, style);
     double x = -style.spacing * static_cast<double>(digits.size() - 1) / 2;
     for (const char digit : digits) {
         figure.addAt<Image>({x, 0}, atlas, fmt::format("{}{}", style.framePrefix, digit)).setScale(style.digitScale);

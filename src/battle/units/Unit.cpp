@@ -23,6 +23,13 @@ constexpr int highestShownLevel = 99;
 constexpr Vec2 levelLabelOffset{-38, 0.5};
 constexpr double levelLabelSize = 14;
 
+/// Another player's troops are drawn with the player's own art; in a crowd only this tells the sides apart.
+constexpr Color rivalTint{1, 0.74, 0.7};
+
+bool isRival(const Role& role) {
+    return !role.isPlayerSide() && (role.name.starts_with("soldier") || role.name.starts_with("hero"));
+}
+
 /// The share that an execution takes comes on top of the record's hit points.
 double battleHp(const catalog::UnitRecord& record) {
     return record.canBeExecuted ? record.hp / (1 - catalog::executePer) : record.hp;
@@ -41,6 +48,9 @@ Unit::Unit(Engine&, Battle& battle, const catalog::UnitRecord& record, double st
     lineNum = battle.random().between(info.lineRange.low, info.lineRange.high);
     setPosition({startX, catalog::groundLineY(lineNum)});
     battle.outfits().dress(image, name);
+    if (isRival(*this)) {
+        image.tint = rivalTint;
+    }
     addBloodBar();
     battle.addBody(*this, info.physics.role);
 

@@ -9,8 +9,8 @@
 #include "screens/battle/BattleHud.h"
 #include "screens/battle/EventDialog.h"
 #include "screens/battle/HeroControl.h"
+#include "screens/battle/SpeechBubble.h"
 #include "ui/Context.h"
-#include "ui/GridView.h"
 
 namespace torvane {
 
@@ -18,9 +18,6 @@ using battle::SupplyKind;
 
 namespace {
 
-constexpr Vec2 bubblePadding{30, 30};
-constexpr Vec2 bubblePointerOffset{30, 20};
-constexpr double bubbleGap = 10;
 constexpr double bubbleMs = 1500;
 constexpr double moodOffset = 30;
 constexpr double fadeMs = 300;
@@ -59,23 +56,9 @@ Vec2 BattlePresenter::cameraOffset() const {
 }
 
 void BattlePresenter::showBubble(battle::Unit& unit, const std::string& text) {
-    if (!unit.alive() || unit.executeGuidance) {
-        return;
+    if (unit.alive() && !unit.executeGuidance) {
+        fadeAway(SpeechBubble::show(unit, text), bubbleMs, fadeMs);
     }
-    if (Node* old = unit.find("bubble")) {
-        old->remove();
-    }
-    Group& bubble = ui_.layouts.build(unit, "gameUI", "bubble");
-    bubble.name = "bubble";
-    auto& words = bubble.get<ui::Label>("text");
-    words.setText(text);
-    bubble.get<ui::GridView>("bg").setSize(Vec2(words.width(), words.height()) + bubblePadding);
-    Node& pointer = bubble.get("pointer");
-    pointer.xScale = -unit.facing();
-    pointer.setPosition({bubblePointerOffset.x * unit.facing(), words.height() / 2 + bubblePointerOffset.y});
-    // It stands on its pointer, so that a long text does not hide the speaker.
-    bubble.setPosition({-pointer.x, unit.bloodBarOffset.y - bubbleGap - pointer.y - pointer.height() / 2});
-    fadeAway(bubble, bubbleMs, fadeMs);
 }
 
 void BattlePresenter::showMoodBubble(battle::Unit& unit, battle::Mood mood) {

@@ -36,6 +36,41 @@ TEST_F(BattleScene, FoodGrowsAndBuysSoldiersWhoseButtonsCoolDown) {
     EXPECT_EQ(game.text("foodNum"), "50 / 50");
 }
 
+TEST_F(BattleScene, ABossSpeaksAndBleedsOnTheScreenAndItsBubbleStaysWithIt) {
+    enter(castleLevel);
+    battle::Unit& boss = *battleScene(game).field().addEnemy("boss1", hero().x + 700);
+    const Group& front = battle().layer(battle::Layer::Front);
+    const size_t unspoken = front.numChildren();
+    boss.say("bubble_boss1skill_1");
+    boss.say("bubble_boss1skill_2");
+    EXPECT_EQ(front.numChildren(), unspoken + 1) << "the second replaces the first";
+
+    const Handle<Node> bubble(front.get("bubble"));
+    const double lead = bubble->x - boss.x;
+    boss.damaged({.amount = 9, .isCrit = true});
+    game.wait(200);
+    EXPECT_GT(bubble->contentBounds().top, 0);
+    EXPECT_GT(boss.get("number").contentBounds().top, 0);
+    EXPECT_NEAR(bubble->x - boss.x, lead, 0.01);
+
+    boss.playAction(Action::Die);
+    boss.remove();
+    game.wait(100);
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(BattleScene, OnAnOpenFieldTheArmyWaitsShortOfTheEntranceAndMeetsEachNewcomer) {
+    enter(holdOutLevel);
+    BattleField& field = scene().field();
+    battle::Unit& soldier = *field.addSoldier("soldier1_level60", field.points.enemy - 700);
+    playTo(2500);
+    ASSERT_TRUE(soldier.isIn(Action::Stand));
+
+    const battle::Unit& monster = *field.addEnemy("monster6_level60");
+    game.waitUntil([&] { return soldier.isIn(Action::Attack); }, 3000);
+    EXPECT_GT(monster.x, soldier.x);
+}
+
 TEST_F(BattleScene, OnlyASkillThatStartsCostsMagicAndBreaksTheVow) {
     enter(castleLevel);
     battle().missions.initMissions({{.kind = catalog::MissionKind::NoMagic}});
