@@ -103,7 +103,7 @@ Battlefield BattleReader::battlefield() const {
                       .refreshPoint = {.enemy = width, .rightBound = width, .rightCameraBound = width}};
     if (!entry_.find("base")) {
         field.base = {{"base", 0}, {levelled(entry_, "baseEnemy"), width + castleSetback}};
-    } else if (field.base.size() == 1) {
+    } else if (field.base.size() == 1 && !contains(field.base.front().id, "Enemy")) {
         field.refreshPoint.rightBound -= openEndMargin;
     }
     entry_.read("self", field.refreshPoint.self);

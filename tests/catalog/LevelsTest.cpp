@@ -120,6 +120,13 @@ TEST_F(Levels, SpawnsFallOnWholeTicks) {
     EXPECT_EQ(catalog.levels.spawnList("wave_0_3")->back().unit, "monster2_level15");
 }
 
+TEST_F(Levels, TheArmyMayAdvanceToEveryEnemyCastle) {
+    for (const MapId map : {MapId{1, 1}, expeditionMap}) {
+        const RefreshPoints points = catalog.levels.battlefield(map)->refreshPoint;
+        EXPECT_EQ(points.rightBound, points.rightCameraBound);
+    }
+}
+
 TEST_F(Levels, EachMapHasItsLand) {
     for (const auto& [map, name] : std::map<MapId, std::string>{{{1, 18}, "ForestBg3"},
                                                                 {{2, 10}, "SnowBg5"},
