@@ -34,6 +34,8 @@ TEST(Challenge, ABattleSpendsATryOfItsOwnModeAndTheLastOneClosesTheCards) {
     EXPECT_EQ(game.popupText(), game.app().language["no_Count"]);
     EXPECT_EQ(game.overlay(), "");
 
+    game.tap("popup.okBtn");
+    game.wait(500);
     game.gotoScene("SceneChallenge");
     game.tap("card1");
     game.edit([](server::Player& player) { player.general.towerCount = 1; });

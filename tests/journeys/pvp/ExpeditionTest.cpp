@@ -1,4 +1,3 @@
-#include "dev/driver/ScriptedPlayer.h"
 #include "journeys/Journey.h"
 #include "shell/Panorama.h"
 
@@ -11,6 +10,11 @@ using testing::AllOf;
 constexpr const char* map = "SceneExpeditionMap";
 constexpr double openingMs = 800;
 
+void reenter(Driver& game) {
+    game.gotoScene(blankScene);
+    game.gotoScene(map);
+}
+
 /// Enters the map with so many sections beaten and their rewards shut.
 void beat(Driver& game, int wins) {
     game.edit([wins](server::Player& player) {
@@ -20,7 +24,7 @@ void beat(Driver& game, int wins) {
             sections[index].star = 1;
         }
     });
-    game.gotoScene(map);
+    reenter(game);
 }
 
 void closeBox(Driver& game) {
@@ -50,16 +54,19 @@ TEST(Expedition, AWinOpensTheNextPointAndAPurseThatPaysOnce) {
     EXPECT_THAT(game.network().requests("type=3"), IsEmpty());
     EXPECT_THAT(game.network().requests("/open"), IsEmpty());
 
+    // Against a beginner the win does not hang on the battle's luck.
+    const protocol::Id beginner = game.accounts().create(SampleStage::Start, "Tansy").id;
+    game.edit([&](server::Player& player) { player.today.expedition->infosection.front().playerId = beginner; });
     game.tap("point1.game_on");
     EXPECT_THAT(game.network().last("pvp/").url, HasSubstr("type=3&section=1"));
-    EXPECT_EQ(game.text("info.label1"), guard.playerName);
+    EXPECT_EQ(game.text("info.label1"), "Tansy");
     EXPECT_TRUE(game.isShown("tower.label3"));
     game.tap("btn_enter");
     game.tap("btn_baocun");
     game.waitFor("SceneGame_PVP_Expedition");
-    ScriptedPlayer(game).play();
-    game.waitUntil([&] { return game.isShown("btn_btn2"); }, 30'000);
+    game.waitUntil([&] { return game.isShown("btn_btn2"); }, 130'000);
     game.wait(1000);
+    ASSERT_THAT(game.network().last("/update").body, AllOf(HasSubstr(R"("result":1)"), HasSubstr(R"("Section":1)")));
     game.tap("btn_btn2");
     game.waitFor(map);
     game.settle();
@@ -72,7 +79,7 @@ TEST(Expedition, AWinOpensTheNextPointAndAPurseThatPaysOnce) {
     EXPECT_THAT(game.network().last("/open").url,
                 HasSubstr(fmt::format("iscoin=false&section=1&level={}", guard.playerLevel)));
     EXPECT_EQ(game.app().serverData.general.pvpCoins, pvpCoins + 10);
-    game.gotoScene(map);
+    reenter(game);
     EXPECT_FALSE(game.isShown("reward1.treasure"));
 }
 
@@ -89,7 +96,7 @@ TEST(Expedition, RewardsOpenOneAtATimeAndAChestHoldsGems) {
     game.tap("reward2.treasure");
     game.wait(openingMs);
     EXPECT_EQ(game.popupText(), "The purse is stuck");
-    game.gotoScene(map);
+    reenter(game);
     EXPECT_TRUE(game.isShown("reward2.treasure"));
 }
 
@@ -108,7 +115,7 @@ TEST(Expedition, TheMapTurnsToTheNextSectionWithinItsEnds) {
     beat(game, 12);
     EXPECT_EQ(scrolled(), 1136 - 2316);
     game.network().answer("expeditionmap/", R"({"sections": [], "infosection": []})");
-    game.gotoScene(map);
+    reenter(game);
     EXPECT_TRUE(game.isShown("point1.game_lock"));
 }
 
@@ -124,7 +131,8 @@ TEST(TeamPreview, FromTheRankingsItOnlyShowsAndClosesAtATouch) {
     EXPECT_EQ(game.overlay(), "");
 
     game.tap("tab5");
-    game.network().answer("/other", R"({"hero": {"heroType": 2}, "defendTeam": {"soldierList":
+    game.network().answer(
+        "/other", R"({"accountgeneral": {"name": "Tansy"}, "hero": {"heroType": 2}, "defendTeam": {"soldierList":
         [{"type": 1}, {"type": 1}, {"type": 2}, {"type": 2}, {"type": 7}]}})");
     game.tap("row[0].head");
     EXPECT_EQ(soldiersIn(game, 1), 4);

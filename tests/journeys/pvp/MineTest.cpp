@@ -51,6 +51,7 @@ TEST_F(Mine, ItEmptiesOnlyWhenTheCollectionSucceeds) {
 
 TEST_F(Mine, TheCartFillsWithWhatWasMinedSinceTheLastVisit) {
     game.tap("btn_collect");
+    game.gotoScene(blankScene);
     game.skip(2 * 3'600'000);
     game.gotoScene("SceneMine_prepare");
     game.wait(1500);

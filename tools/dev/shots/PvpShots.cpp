@@ -8,6 +8,7 @@ namespace {
 /// Shows the expedition with so many sections beaten, and the first reward taken.
 std::function<void(Driver&)> expeditionAfter(int wins) {
     return [wins](Driver& game) {
+        game.gotoScene(blankScene);
         game.edit([wins](server::Player& player) {
             std::vector<protocol::Section>& sections = player.today.expedition->sections;
             sections.resize(wins + 1, sections.front());
