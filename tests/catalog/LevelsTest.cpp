@@ -5,6 +5,7 @@
 #include "catalog/LevelCheck.h"
 #include "catalog/Recommended.h"
 #include "catalog/References.h"
+#include "catalog/UnitId.h"
 
 namespace torvane::catalog {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(Levels, ElitePlayRaisesEveryWrittenLevel) {
     EXPECT_EQ(catalog.levels.waveScript({1, 1}, true)->waves.at(0).list.at(1).unit, "monster1_level16");
     EXPECT_EQ(catalog.levels.waveScript({1, 1})->waves.at(0).list.at(1).unit, "monster1_level1");
     EXPECT_THAT(catalog.levels.battlefield({2, 1}, true)->base.at(1).id, testing::EndsWith("_decorateSnow"));
+}
+
+TEST_F(Levels, TuningABattleLeavesItsPreviewedBossesAlone) {
+    const std::pair<MapId, std::vector<PreviewUnit>> cases[] = {
+        {{1, 17}, {{"monster29", 12}}},
+        {{2, 3}, {{"monster29", 18}}},
+        {{2, 10}, {{"monster29", 25}}},
+        {{2, 17}, {{"monster28", 25}}},
+        {{3, 5}, {{"monster29", 36}}},
+        {{3, 11}, {{"monster28", 105}}},
+        {{3, 18}, {{"boss2", 35}, {"boss1", 40}}},
+        {{4, 1}, {{"monster29", 60}}},
+        {{4, 9}, {{"boss1", 40}}},
+        {{4, 15}, {{"monster28", 190}}},
+        {{801, 1}, {{"boss2", 10}}},
+        {{801, 2}, {{"boss1", 20}}},
+        {{801, 3}, {{"boss3", 35}}},
+        {{801, 4}, {{"boss2", 40}, {"boss1", 45}}},
+        {{801, 5}, {{"boss2", 40}, {"boss1", 40}, {"boss3", 50}}},
+        {{801, 6}, {{"boss2", 40}, {"boss1", 46}, {"boss3", 60}}},
+    };
+    for (const auto& [map, bosses] : cases) {
+        std::vector<PreviewUnit> shown = catalog.levels.find(map)->newMonsters;
+        std::erase_if(shown, [](const PreviewUnit& unit) { return !countsAsBoss(unit.name); });
+        EXPECT_EQ(shown, bosses) << map.text();
+    }
 }
 
 TEST_F(Levels, PreviewsFollowFromWhatIsFielded) {

@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Strings.h"
 #include "protocol/Account.h"
 #include "server/ServerFixture.h"
 
@@ -36,6 +38,20 @@ TEST_F(Login, TellsTheTimeAsAnObject) {
     const Envelope envelope = send("GET", "time");
     EXPECT_TRUE(envelope.isContentInline);
     EXPECT_EQ(Caller::contentOf<ServerTime>(envelope).hour, 9);
+}
+
+TEST_F(Login, WhatANewcomerIsToldHasATextInEveryLanguage) {
+    const LoginAnswer guest = newGuest();
+    std::vector keys{guest.announcement.value().at(0).content, callerOf(guest).get<MailList>("message").at(0).content};
+    for (const ServerGroup& group : Caller::contentOf<std::vector<ServerGroup>>(send("GET", "area"))) {
+        keys.push_back(group.groupName);
+    }
+    for (const char* language : {"English.txt", "Chinese.txt", "TraditionalChinese.txt"}) {
+        const std::string texts = readFile(resourceDirectory() / "languages" / language);
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(contains(texts, "\n" + key + " = ")) << language << " lacks " << key;
+        }
+    }
 }
 
 TEST_F(Login, EachGuestGetsAnAccountOfItsOwn) {

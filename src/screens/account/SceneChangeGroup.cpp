@@ -2,6 +2,7 @@
 
 #include "screens/account/LoginHandlers.h"
 #include "shell/Screen.h"
+#include "shell/ServerText.h"
 
 namespace torvane {
 
@@ -10,7 +11,7 @@ void SceneChangeGroup::createBackground() {
 }
 
 void SceneChangeGroup::createUI() {
-    label("othergroup.groupname").setText(" " + group_.groupName);
+    label("othergroup.groupname").setText(" " + serverText(app.language, group_.groupName));
     label("othergroup.version").setText(fmt::format("{} {}", text("version"), protocol::version));
     onClick("btn_start", [this] { start(); });
     onTouchBegan(node("othergroup.changegroup"), [this] {
@@ -19,7 +20,7 @@ void SceneChangeGroup::createUI() {
     });
     app.scenes.resetInfo();
     if (const auto& announcements = app.serverData.announcement; !announcements.empty()) {
-        showPopup_Announcement(announcements.front().content);
+        showPopup_Announcement(serverText(app.language, announcements.front().content));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/account/SceneGroup.h"
 
 #include "shell/Screen.h"
+#include "shell/ServerText.h"
 #include "shell/params/AccountParams.h"
 
 namespace torvane {
@@ -22,7 +23,7 @@ bool isFull(const ServerGroup& group) {
 } // namespace
 
 void SceneGroup::createUI() {
-    label("top.prename").setText(app.game.account.groupName);
+    label("top.prename").setText(serverText(app.language, app.game.account.groupName));
     app.api.account.getGroupList().send(*this, [this](const std::vector<ServerGroup>& groups) { list(groups); });
 }
 
@@ -57,7 +58,8 @@ std::string SceneGroup::rowText(int number, const ServerGroup& group) const {
     const std::string state = !group.status   ? after(6, "weihu")
                               : isFull(group) ? after(8, "baoman")
                                               : std::string(15, ' ');
-    return fmt::format("00{}  {}{}{}", number, group.groupName, state, group.hot == 1 ? after(3, "baoman") : "");
+    return fmt::format("00{}  {}{}{}", number, serverText(app.language, group.groupName), state,
+                       group.hot == 1 ? after(3, "baoman") : "");
 }
 
 void SceneGroup::choose(const ServerGroup& group) {

@@ -4,6 +4,7 @@
 #include "engine/Native.h"
 #include "shell/GiftChain.h"
 #include "shell/Screen.h"
+#include "shell/ServerText.h"
 #include "ui/TapToEdit.h"
 
 namespace torvane {
@@ -62,7 +63,7 @@ std::string ActivityPanel::withPeriod(std::string_view key, const EventList& eve
 void ActivityPanel::fillAnnouncement() {
     ScrollView& page = ui::newScrollView(get("grp.content.shuoming9gg"));
     Group& notice = app_.ui.layouts.build(page.content(), layout, "notice");
-    notice.get<ui::Label>("text").setText(app_.serverData.announcement.at(0).content);
+    notice.get<ui::Label>("text").setText(serverText(app_.language, app_.serverData.announcement.at(0).content));
 }
 
 void ActivityPanel::fillExchangeCode() {

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "shell/Screen.h"
+#include "shell/ServerText.h"
 #include "ui/Placement.h"
 
 namespace torvane {
@@ -46,7 +47,7 @@ void MessageOverlay::createUI() {
 
 std::string MessageOverlay::message() const {
     if (!mail_.messageType) {
-        return mail_.content;
+        return serverText(app.language, mail_.content);
     }
     switch (*mail_.messageType) {
     case MailType::ArenaReward:
