@@ -74,9 +74,10 @@ void BottomMenu::leadTo(std::string_view scene) {
 
 void BottomMenu::toggle() {
     app_.flurry.add("Btn_SideBtn");
-    if (!isOpen_) {
+    // The tutorial never shuts the menu, and goes on when it has slid open.
+    if (!isOpen_ || app_.help.isHelp()) {
         slideOpen();
-    } else if (!app_.help.isHelp()) {
+    } else {
         slideShut();
     }
 }

@@ -10,8 +10,6 @@ namespace torvane {
 
 namespace {
 
-constexpr double fieldHeight = 768;
-
 void addPiece(ui::Context& ui, Group& layer, const std::string& atlas, const catalog::SceneryEntry& entry) {
     if (!entry.json.empty()) {
         ui.spineEditor.createEffect(layer, {entry.json, atlas}, entry.animation, {entry.x, entry.y}, {.loop = true});

@@ -14,6 +14,7 @@ class BattleCamera final : public Camera {
 public:
     /// The layer of the ground, which also takes the battle.
     static constexpr std::string_view collisionLayer = "collision";
+    static constexpr double fieldHeight = 768;
 
     BattleCamera(Engine& engine, ui::Context& ui, const catalog::Battlefield& field);
 

@@ -10,6 +10,8 @@
 #include "screens/battle/result/SceneMissionResultOverlay.h"
 #include "screens/battle/result/SceneResult.h"
 #include "screens/battle/result/SceneUnlockSoldier.h"
+#include "screens/battle/scripted/SceneGame_Zero.h"
+#include "screens/battle/scripted/TutorialBattles.h"
 #include "shell/App.h"
 #include "shell/ScreenTable.h"
 
@@ -27,6 +29,11 @@ void addBattleScreens(App& app) {
     app.screens.add<SceneGame_PVP_Arena, BattleParams>("SceneGame_PVP_Arena");
     app.screens.add<SceneGame_PVP_Expedition, BattleParams>("SceneGame_PVP_Expedition");
     app.screens.add<SceneGame_PVP_Mine, BattleParams>("SceneGame_PVP_Mine");
+    app.screens.add<SceneGame_Zero, BattleParams>("SceneGame_Zero");
+    app.screens.add<SceneGame_T0, BattleParams>("SceneGame_T0");
+    app.screens.add<SceneGame_T1, BattleParams>("SceneGame_T1");
+    app.screens.add<SceneGame_T2, BattleParams>("SceneGame_T2");
+    app.screens.add<SceneGame_T3, BattleParams>("SceneGame_T3");
     app.screens.add<ScenePauseOverlay>("ScenePauseOverlay");
 
     app.screens.add<SceneMissionResultOverlay, MissionCheckParams>("SceneMissionResultOverlay");

@@ -106,7 +106,8 @@ void SceneMap::endScroll() {
 }
 
 void SceneMap::chooseLevel(int level) {
-    if (!takesLevelTaps_ || !app.serverData.section(params_.chapter, level, isElite_)) {
+    // The tutorial counts a press as done, so there it must act.
+    if ((!takesLevelTaps_ && !app.help.isHelp()) || !app.serverData.section(params_.chapter, level, isElite_)) {
         return;
     }
     app.music.playSoundEffect("common_click");

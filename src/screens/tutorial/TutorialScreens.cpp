@@ -1,10 +1,12 @@
 #include "screens/tutorial/TutorialScreens.h"
 
+#include "screens/tutorial/Tutorial.h"
 #include "shell/App.h"
-#include "shell/ScreenTable.h"
 
 namespace torvane {
 
-void addTutorialScreens(App& /*app*/) {}
+void addTutorialScreens(App& app) {
+    app.help.setScript(std::make_unique<Tutorial>(app));
+}
 
 } // namespace torvane

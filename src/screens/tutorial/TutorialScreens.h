@@ -4,7 +4,7 @@ namespace torvane {
 
 class App;
 
-/// Gives a game the screens of the tutorial.
+/// Gives a game its tutorial.
 void addTutorialScreens(App& app);
 
 } // namespace torvane

@@ -70,8 +70,7 @@ void SceneLoading::enterBattle() {
     if (battle_.isElite) {
         battle_.changeMap = catalog::changeMapOf(battle_.map);
     }
-    const std::string scene = battleSceneOf(battle_);
-    app.scenes.gotoScene(app.screens.has(scene) ? scene : "SceneGame", battle_);
+    app.scenes.gotoScene(battleSceneOf(battle_), battle_);
 }
 
 } // namespace torvane

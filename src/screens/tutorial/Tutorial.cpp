@@ -1,0 +1,145 @@
+#include "screens/tutorial/Tutorial.h"
+
+#include "screens/tutorial/Spotlight.h"
+#include "shell/Screen.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr double listScrollMs = 50;
+constexpr std::string_view eliteGuide = "elite";
+constexpr std::string_view teamSoldierGuide = "s1";
+
+void scrollToRow(ScrollView& list, const Node& row) {
+    list.scrollTo(list.contentPosition() + list.contentBounds().centre() - row.contentBounds().centre(), listScrollMs);
+}
+
+} // namespace
+
+Tutorial::Tutorial(App& app) : app_(app), progress_(app.help.progress) {}
+
+void Tutorial::init() {
+    if (spotlight_) {
+        return;
+    }
+    if (!progress_.isRunning) {
+        openInit();
+        return;
+    }
+    lastScene_ = app_.scenes.sceneName();
+    if (progress_.step < stage().size()) {
+        show(stage()[progress_.step], [this] { addStep2(); });
+    }
+}
+
+void Tutorial::other(std::string_view key) {
+    if (!spotlight_) {
+        show({.scene = app_.scenes.sceneName(), .key = key, .text = "helpStep21"}, {});
+    }
+}
+
+void Tutorial::clearSpotlight() {
+    spotlight_.remove();
+}
+
+bool Tutorial::show(const HelpStep& step, Action onPressed) {
+    const int* row = std::get_if<int>(&step.key);
+    std::string key = row ? std::to_string(*row) : std::string(std::get<std::string_view>(step.key));
+    const HelpControl* control = app_.help.findBtn(key);
+    if (!control || !app_.scenes.isCurrentScene(step.scene)) {
+        return false;
+    }
+    if (row && app_.help.scollView) {
+        scrollToRow(*app_.help.scollView, *control->node);
+    }
+    std::string text = step.text.empty() ? "" : app_.language[step.text] + std::string(step.suffix);
+    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, std::move(key), std::move(text), std::move(onPressed));
+    return true;
+}
+
+void Tutorial::addStep2() {
+    const bool holds = stage()[progress_.step].hold;
+    if (++progress_.step < stage().size()) {
+        // A new scene asks for its step itself, once it has settled.
+        if (!holds && stage()[progress_.step].scene == lastScene_) {
+            init();
+        }
+        return;
+    }
+    ++progress_.stage;
+    progress_.step = 0;
+    progress_.isResumed = false;
+    progress_.isRunning = progress_.stage <= lastHelpStage;
+    if (progress_.isRunning) {
+        init();
+        setServerHelp();
+    } else {
+        finishHelp();
+    }
+}
+
+void Tutorial::setServerHelp() {
+    protocol::GeneralChange change;
+    change.isHelp = progress_.isRunning;
+    change.helpStep = progress_.stage;
+    app_.api.users.updateAccountGeneral(std::move(change)).withRetry().send();
+}
+
+void Tutorial::finishHelp() {
+    app_.api.guide.finishHelp().withRetry().send({}, [this] {
+        progress_.stage = app_.serverData.general.helpStep;
+        app_.help.clearStep2();
+        app_.api.users.getServerData().withoutIndicator().send(
+            {}, [this](const protocol::FullLoad& load) { app_.serverData.signMonth = load.signMonth; });
+    });
+}
+
+std::string_view Tutorial::featureAt(int playerLevel) const {
+    for (const std::string_view feature : guidedFeatures) {
+        if (app_.catalog.menus.menuUnlockLevel(feature) == playerLevel) {
+            return feature;
+        }
+    }
+    return {};
+}
+
+std::string_view Tutorial::dueGuide() const {
+    const protocol::General& general = app_.serverData.general;
+    if (app_.help.isOpenHelp()) {
+        return featureAt(general.level);
+    }
+    if (general.openGuideModel.elite) {
+        return eliteGuide;
+    }
+    return general.openGuideModel.s1 ? teamSoldierGuide : "";
+}
+
+void Tutorial::openInit() {
+    if (const std::string_view due = dueGuide(); std::exchange(guide_, due) != due) {
+        app_.help.clearStep2();
+    }
+    const HelpSteps steps = guideSteps(guide_);
+    if (progress_.step >= steps.size() || (progress_.step == 0 && progress_.hasShownFirstStep)) {
+        return;
+    }
+    if (show(steps[progress_.step], [this] { addOpenHelp(); })) {
+        progress_.hasShownFirstStep = true;
+    }
+}
+
+void Tutorial::addOpenHelp() {
+    if (++progress_.step < guideSteps(guide_).size()) {
+        openInit();
+        return;
+    }
+    app_.help.clearStep2();
+    if (guide_ == eliteGuide || guide_ == teamSoldierGuide) {
+        app_.api.users.openguide(guide_, 0).withRetry().send();
+    } else {
+        progress_.stage = app_.catalog.menus.menuUnlockLevel(guide_);
+        setServerHelp();
+    }
+}
+
+} // namespace torvane

@@ -1,0 +1,74 @@
+#include "journeys/tutorial/Pupil.h"
+
+namespace torvane::dev {
+
+namespace {
+
+/// A player who has just reached a level, with the soldiers that the tutorial gives.
+DriverOptions newlyAt(int level) {
+    return {.account = SampleStage::Start, .prepare = [level](server::Player& player) {
+                player.general.level = level;
+                player.general.helpStep = level - 1;
+                player.soldiers.find(2)->level = player.soldiers.find(7)->level = 1;
+            }};
+}
+
+TEST(Guides, EachFeatureIsShownOnceAtItsLevel) {
+    struct Case {
+        int level;
+        const char* firstText;
+        int steps;
+        const char* lastScene;
+    };
+    for (const Case& guide :
+         {Case{4, "helpStep31", 19, "ScenePvPPrepare"}, Case{5, "helpStep32", 11, "SceneMine_prepare"},
+          Case{8, "helpStep35", 1, "SceneExpeditionMap"}, Case{9, "helpStep33", 1, "SceneBossChallenge"},
+          Case{10, "helpStep34", 1, "SceneChallenge"}}) {
+        for (const Vec2 size : {Vec2(960, 640), Vec2(1136, 640)}) {
+            SCOPED_TRACE(fmt::format("Level {}, {} wide", guide.level, size.x));
+            DriverOptions options = newlyAt(guide.level);
+            options.contentSize = size;
+            Driver game(options);
+            Pupil pupil(game);
+            EXPECT_EQ(pupil.awaitStep(), game.app().language[guide.firstText]);
+            pupil.follow(guide.steps);
+            game.waitFor(guide.lastScene);
+            EXPECT_EQ(game.stored().general.helpStep, guide.level);
+
+            game.gotoScene("SceneMenu");
+            game.wait(1000);
+            EXPECT_FALSE(pupil.isPointedAt());
+        }
+    }
+}
+
+TEST(Guides, AnUnfinishedGuideDoesNotCutTheNextOneShort) {
+    Driver game(newlyAt(4));
+    Pupil pupil(game);
+    pupil.follow(3);
+    game.edit([](server::Player& player) { player.general.level = 5; });
+    game.gotoScene("SceneMenu");
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep32"]);
+}
+
+TEST(Guides, TheServersGuidesAreFollowedAndReportedDone) {
+    Driver game({.prepare = [](server::Player& player) { player.general.openGuideModel.elite = true; },
+                 .scene = "SceneChapter",
+                 .contentSize = {960, 640}});
+    Pupil pupil(game);
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep65"]);
+    pupil.follow(3);
+    EXPECT_EQ(game.overlay(), "SceneMapOverlay");
+    EXPECT_THAT(game.network().last("openguide").url, HasSubstr("key=elite&value=0"));
+
+    game.edit([](server::Player& player) { player.general.openGuideModel.s1 = true; });
+    game.tap("btn_go");
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep68"]);
+    pupil.follow();
+    EXPECT_FALSE(game.stored().general.openGuideModel.s1);
+    EXPECT_FALSE(pupil.isPointedAt());
+}
+
+} // namespace
+
+} // namespace torvane::dev

@@ -1,0 +1,87 @@
+#include "journeys/tutorial/Pupil.h"
+
+#include "dev/driver/ScriptedPlayer.h"
+#include "screens/battle/OriginalSceneGame.h"
+
+namespace torvane::dev {
+
+namespace {
+
+constexpr double glanceMs = 400;
+constexpr int mostGlances = 100;
+constexpr double longestPrologueMs = 120'000;
+
+} // namespace
+
+void Pupil::logIn() {
+    game_.tap("gust");
+    for (int glance = 0; game_.scene() != "SceneMenu" && glance < mostGlances; ++glance) {
+        if (!game_.popupText().empty()) {
+            game_.tap("popup.okBtn");
+        } else if (game_.scene() == "SceneChangeGroup") {
+            game_.tap("btn_start");
+        }
+        game_.wait(glanceMs);
+    }
+}
+
+std::string Pupil::awaitStep() {
+    for (int glance = 0; glance < mostGlances; ++glance) {
+        game_.wait(glanceMs);
+        if (!game_.popupText().empty()) {
+            break;
+        }
+        if (game_.app().popups.getIsDisplay()) {
+            game_.tap("okBtn");
+        } else if (isPointedAt()) {
+            return game_.isShown("spotlight.text") ? game_.text("spotlight.text") : "";
+        } else {
+            carryOn();
+        }
+    }
+    const HelpProgress& progress = game_.app().help.progress;
+    throw std::runtime_error(fmt::format("Stuck at step {} of stage {} in {} {} {}", progress.step + 1, progress.stage,
+                                         game_.scene(), game_.overlay(), game_.popupText()));
+}
+
+void Pupil::carryOn() {
+    if (game_.scene() == "SceneGame_Zero") {
+        watchPrologue();
+    } else if (game_.scene().starts_with("SceneGame") && !battleScene(game_).battle().isGameOver()) {
+        ScriptedPlayer(game_).play();
+    } else if (!game_.overlay().empty()) {
+        game_.tapAt(game_.app().engine.centre());
+    }
+}
+
+void Pupil::follow(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        awaitStep();
+        game_.tapAt(game_.node("spotlight.pointer").localToContent());
+    }
+}
+
+int Pupil::finishTutorial() {
+    constexpr int mostPresses = 100;
+    int presses = 0;
+    for (; game_.app().help.isHelp() && presses < mostPresses; ++presses) {
+        follow();
+    }
+    return presses;
+}
+
+int Pupil::watchPrologue() {
+    int prompts = 0;
+    for (double passed = 0; game_.scene() == "SceneGame_Zero" && passed < longestPrologueMs; passed += glanceMs) {
+        if (!game_.overlay().empty()) {
+            game_.tapAt(game_.app().engine.centre());
+        } else if (battleScene(game_).battle().isPaused()) {
+            game_.tapAt(game_.node("mainPoint").localToContent());
+            ++prompts;
+        }
+        game_.wait(glanceMs);
+    }
+    return prompts;
+}
+
+} // namespace torvane::dev

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "journeys/Journey.h"
+
+namespace torvane::dev {
+
+/// A player who touches only what the game points at, dismisses what asks to be dismissed, and fights the battles.
+class Pupil {
+public:
+    explicit Pupil(Driver& game) : game_(game) {}
+
+    /// From the login screen to the main menu, as the guest.
+    void logIn();
+
+    /// Plays on until the spotlight is up, and returns what the guide says there.
+    std::string awaitStep();
+
+    /// Presses the spotlit control, so many times.
+    void follow(int steps = 1);
+
+    /// Returns the number of presses that it took to end the main tutorial.
+    int finishTutorial();
+
+    bool isPointedAt() const { return game_.isShown("spotlight.pointer"); }
+
+    /// Watches the prologue to its end, touching only its prompts. Returns how many of those there were.
+    int watchPrologue();
+
+private:
+    void carryOn();
+
+    Driver& game_;
+};
+
+} // namespace torvane::dev

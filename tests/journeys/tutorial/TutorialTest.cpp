@@ -1,0 +1,126 @@
+#include "dev/driver/ScriptedPlayer.h"
+#include "journeys/tutorial/Pupil.h"
+#include "screens/battle/OriginalSceneGame.h"
+
+namespace torvane::dev {
+
+namespace {
+
+constexpr int stageLengths[] = {17, 15, 21};
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() { pupil.logIn(); }
+
+    void quitAndReturn() {
+        game.restart();
+        pupil.logIn();
+    }
+    const std::string& says(std::string_view key) const { return game.app().language[key]; }
+
+    Driver game{{.account = {}}};
+    Pupil pupil{game};
+};
+
+TEST_F(Tutorial, LeadsANewPlayerFromTheLoginToTheTaskBoard) {
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep1"));
+    pupil.follow(4);
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep4") + "1");
+    pupil.follow(stageLengths[0] - 4);
+    EXPECT_THAT(game.network().last("users/").body, HasSubstr(R"("helpStep":2,"isHelp":true)"));
+    EXPECT_EQ(game.stored().heroes.front().level, 2);
+    EXPECT_EQ(game.stored().soldiers.find(1)->level, 2);
+
+    pupil.follow(stageLengths[1]);
+    EXPECT_EQ(game.stored().general.helpStep, 3);
+
+    pupil.follow(stageLengths[2] - 1);
+    pupil.awaitStep();
+    game.network().clearLog();
+    game.network().fail("guide/");
+    pupil.follow();
+    game.tap("popup.okBtn");
+    EXPECT_THAT(game.network().requests("guide/"), SizeIs(2));
+    EXPECT_THAT(game.network().requests("/all"), SizeIs(1));
+    EXPECT_FALSE(pupil.isPointedAt());
+    EXPECT_FALSE(game.app().help.isHelp());
+
+    const server::Player player = game.stored();
+    EXPECT_FALSE(player.general.isHelp);
+    EXPECT_EQ(player.general.sevenDay, 1);
+    EXPECT_EQ(player.heroes.front().soulLevel, 2);
+    EXPECT_EQ(player.general.castleLevel(1), 2);
+    EXPECT_EQ(player.general.castleLevel(10), 2);
+}
+
+TEST_F(Tutorial, AStageIsPlayedAgainWithItsGiftsAfterAQuit) {
+    constexpr int resumeSteps = 2;
+    constexpr int throughTheDraw = 8;
+    constexpr int throughTheClaim = 9;
+    pupil.follow(3);
+    quitAndReturn();
+    pupil.follow(stageLengths[0] + throughTheDraw);
+
+    // A second load in one run must not add the way to the map a second time.
+    quitAndReturn();
+    game.app().help.getServerHelp();
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep2"));
+    pupil.follow(resumeSteps);
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep4") + "2");
+    pupil.follow(stageLengths[1] + throughTheClaim);
+
+    quitAndReturn();
+    EXPECT_EQ(pupil.finishTutorial(), stageLengths[2]);
+    EXPECT_FALSE(game.stored().general.isHelp);
+}
+
+TEST_F(Tutorial, ALostBattleIsOfferedAgainWithoutAdvancing) {
+    pupil.follow(7);
+    game.waitUntil([this] {
+        if (!game.overlay().empty()) {
+            game.tapAt(game.app().engine.centre());
+        }
+        return game.scene() == "SceneGame_T0";
+    });
+    ScriptedPlayer(game).play(3);
+    battleScene(game).battle().endGame(battle::Outcome::Lose);
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep21"));
+    pupil.follow();
+    game.tap("btn_playBtn");
+    pupil.follow();
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep7"));
+}
+
+TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
+    pupil.awaitStep();
+    const Vec2 control = game.node("spotlight.pointer").localToContent();
+    const Vec2 mail = game.centreOf("left.mail");
+    game.tapAt(mail);
+    EXPECT_EQ(game.node<Skeleton>("spotlight.hint").currentAnimation(0), "loop");
+    game.drag(control, mail);
+    game.wait(1000);
+    EXPECT_EQ(game.scene(), "SceneMenu");
+    game.drag(mail, control);
+    game.waitFor("SceneChapter");
+    EXPECT_EQ(pupil.awaitStep(), "");
+    EXPECT_FALSE(game.isShown("spotlight.guide"));
+}
+
+/// Takes minutes: run it with --gtest_also_run_disabled_tests after changing the steps.
+TEST(TutorialAtLength, DISABLED_SurvivesAQuitAtEveryStep) {
+    Driver game({.account = {}});
+    Pupil pupil(game);
+    pupil.logIn();
+    for (int stage = 1; game.app().help.isHelp(); ++stage) {
+        for (int steps = 1; game.app().help.progress.stage == stage && game.app().help.isHelp(); ++steps) {
+            pupil.follow(steps);
+            game.restart();
+            pupil.logIn();
+        }
+    }
+    EXPECT_EQ(game.stored().general.castleLevel(10), 2);
+}
+
+} // namespace
+
+} // namespace torvane::dev
