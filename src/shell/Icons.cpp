@@ -19,6 +19,7 @@ namespace {
 constexpr int mostAdvancements = 9;
 constexpr double labelSize = 20;
 constexpr Color amountGold{1, 0.8, 0.05};
+constexpr double amountPadding = 14;
 
 /// Labels shrink to these widths, so that icons can stand side by side.
 constexpr double amountWidth = 96;
@@ -212,7 +213,10 @@ Group& createItems(App& app, Group& parent, catalog::ItemId id) {
 
 Group& createCoins(App& app, Group& parent, std::string_view frame, double count) {
     Group& icon = addIcon(parent, itemFrame(app, frame));
-    addLabel(app, icon, {0, 30}, amountText(count), amountWidth).style.color = amountGold;
+    Image& plate = addPart(icon, "labelBg", app.ui.atlas(itemAtlas).frame("icon_bg"), {0, 34});
+    ui::Label& amount = addLabel(app, icon, {0, 30}, amountText(count), amountWidth);
+    amount.style.color = amountGold;
+    plate.stretchTo({amount.width() + amountPadding, plate.height()});
     return icon;
 }
 

@@ -79,8 +79,10 @@ void OriginalScene::showPopup_M(const std::string& text, Action onOk, bool hasOn
 }
 
 void OriginalScene::showPopup_Announcement(const std::string& text) {
-    if (Popup* popup = showPopup({.size = announcementPopup, .text = text})) {
-        app.ui.layouts.build(*popup, "Popups", "announcementHeading");
+    if (Popup* popup = showPopup({.size = announcementPopup})) {
+        popup->get("text").remove();
+        app.ui.layouts.buildInto(*popup, "Popups", "announcement");
+        popup->get<ui::Label>("text").setText(text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/SceneWrapper.h"
 #include "ui/GridView.h"
 #include "ui/Placement.h"
+#include "ui/Toolkit.h"
 
 namespace torvane {
 
@@ -58,15 +59,18 @@ void RewardBox::createUI() {
     for (int index = 0; index < count; ++index) {
         row.childAt(index).setPosition(ui::hypodispersionW(index, count, rowSpacing, rowCentre));
     }
+}
 
-    const auto dismissOnRelease = [this](const Touch& touch) {
+void RewardBox::didShow() {
+    // Over the top bar too: leaving through it would forfeit a gift that is only claimed as the box closes.
+    cover_ = ui::addScreenCover(app.layers.bar);
+    cover_->swallowTouches();
+    cover_->onTouch = [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Ended && !std::exchange(isDismissed_, true)) {
             dismiss();
         }
         return true;
     };
-    mainGroup().onTouch = dismissOnRelease;
-    view().get("bg").onTouch = dismissOnRelease;
 }
 
 void RewardBox::showVipStep(int level) {
@@ -93,7 +97,7 @@ void RewardBox::addRewards(Group& row) {
     }
     if (bag_.hero) {
         icons::createAvatarItemWithoutData(app, row, catalog::heroName(*bag_.hero)).setScale(heroIconScale);
-        effectHero(app, *bag_.hero);
+        presentHero(*bag_.hero);
     }
     for (const auto& [soul, count] : bag_.soulExpedition) {
         icons::createSoul(app, row, soul, count).name = soul;
@@ -101,6 +105,13 @@ void RewardBox::addRewards(Group& row) {
     for (const catalog::ItemId& item : bag_.items) {
         icons::createItems(app, row, item).name = item.text();
     }
+}
+
+void RewardBox::presentHero(int heroType) {
+    // The presentation has a heading of its own, and the box's would show through its veil.
+    app.engine.onFrame.connect(*this, [this, presentation = Handle(effectHero(app, heroType))] {
+        node("grp.heading").isVisible = !presentation;
+    });
 }
 
 void RewardBox::dismiss() {
@@ -140,6 +151,7 @@ void RewardBox::showNextLater() {
 }
 
 void RewardBox::destroyUI() {
+    cover_.remove();
     if (!isDismissed_) {
         storeHeldRecord(app.serverData, session_, bag_);
     }

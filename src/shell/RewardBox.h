@@ -16,17 +16,19 @@ public:
 
 private:
     void createUI() override;
-    void didShow() override {}
+    void didShow() override;
     void destroyUI() override;
 
     void showVipStep(int level);
     void addRewards(Group& row);
+    void presentHero(int heroType);
     void dismiss();
     void closeAfter(Request<protocol::ProgressUpdate> request);
     void showNextLater();
 
     RewardBag bag_;
     int session_;
+    Handle<Node> cover_;
     bool isDismissed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/account/SceneLogin.h"
 
+#include <algorithm>
+
 #include "engine/Native.h"
 #include "screens/account/LoginHandlers.h"
 #include "services/Services.h"
@@ -21,6 +23,7 @@ constexpr std::string_view unnamedChannelUser = "默认账号";
 
 void SceneLogin::createBackground() {
     auto& scene = view().addAt<Image>(app.engine.centre(), "images/BGs/loginbg.png");
+    scene.setScale(std::max(1.0, app.engine.height() / scene.height()));
     // Only touches that no control takes get this far.
     onTouchBegan(scene, [this] { group("xiala").isVisible = false; });
 }

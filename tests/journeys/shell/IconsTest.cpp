@@ -1,5 +1,7 @@
 #include <ranges>
+#include <set>
 
+#include "catalog/Catalog.h"
 #include "journeys/Journey.h"
 #include "shell/Icons.h"
 #include "shell/InfoBubbles.h"
@@ -116,6 +118,23 @@ TEST_F(Bubbles, AnAuraNamesWhatItGives) {
         EXPECT_EQ(textWhileHeld(SkillBubble{hero, 3}, "bubble.label"),
                   app.language.format(fmt::format("{}skill3Describe", hero), amount));
     }
+}
+
+TEST_F(Bubbles, EveryMonsterThatALevelPreviewsIsDescribed) {
+    std::set<std::string> monsters;
+    for (const bool isElite : {false, true}) {
+        for (const auto& [map, level] : app.catalog.levels.all(isElite)) {
+            for (const catalog::PreviewUnit& monster : level.newMonsters) {
+                monsters.insert(monster.name);
+            }
+        }
+    }
+    ASSERT_THAT(monsters, testing::Not(IsEmpty()));
+    for (const std::string& monster : monsters) {
+        EXPECT_THAT(textWhileHeld(MonsterBubble{monster, 12}, "bubble.label3"), testing::Not(IsEmpty())) << monster;
+    }
+    EXPECT_EQ(textWhileHeld(MonsterBubble{"monster5", 12}, "bubble.label2"), "Lv. 12");
+    EXPECT_EQ(textWhileHeld(MonsterBubble{"monster5"}, "bubble.label2"), "Lv. ???");
 }
 
 TEST_F(Bubbles, AShopBubbleBuysOnItsButtonAndClosesOnAnyOtherTap) {

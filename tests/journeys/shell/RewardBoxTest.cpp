@@ -74,6 +74,17 @@ TEST_F(RewardBox, ARedeemedCodeIsClaimedOnceAndTheBoxWaitsForTheReply) {
     EXPECT_EQ(app.serverData.general.diamonds, diamonds + 60);
 }
 
+TEST_F(RewardBox, ATouchOnTheTopBarClaimsTheGiftLikeAnyOther) {
+    const int diamonds = app.serverData.general.diamonds;
+    game.showOverlay("box_rewards", RewardBag{.diamond = 60, .tabjob = true});
+    game.tapAt(game.centreOf("bar.diamond"));
+    EXPECT_EQ(game.scene(), blankScene);
+    EXPECT_EQ(game.stored().general.diamonds, diamonds + 60);
+
+    game.tap("bar.coin");
+    EXPECT_TRUE(game.isShown("popup"));
+}
+
 TEST_F(RewardBox, EachChestIsConfirmedOnceAtItsOwnAddress) {
     const std::pair<decltype(RewardBag::save), std::string> chests[] = {
         {OpenedChest{}, "/map/"},

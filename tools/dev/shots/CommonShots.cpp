@@ -126,6 +126,7 @@ Shots commonShots() {
         showing("board-advancedPiece", advancePiece, 2000),
         bubble("skill", {800, 300}, SkillBubble{"hero4", 3}),
         bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"Knock-back", "Hurls its foe back one time in five."}),
+        bubble("monster", {400, 250}, MonsterBubble{"monster14", 12}),
         bubble("dropBelow", {400, 200}, DropsBubble{"hero2_soul"}),
         bubble("dropAbove", {890, 480}, DropsBubble{"zs_wuqi_04"}),
         bubble("opponent", {700, 250}, AttackBubble{opponent()}),
