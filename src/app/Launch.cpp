@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/DirectoryLock.h"
 #include "app/DisplayConfig.h"
 #include "app/StartUp.h"
 #include "base/Files.h"
@@ -61,6 +62,7 @@ void useServer(Settings& settings, std::string_view address) {
 
 void play(const LaunchOptions& launch) {
     ensureWritableDirectory(launch.dataDirectory);
+    const DirectoryLock lock(launch.dataDirectory);
     Settings settings = Settings::load(launch.dataDirectory);
     if (!launch.server.empty()) {
         useServer(settings, launch.server);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/DirectoryLock.h"
+#include "base/Files.h"
 #include "app/DisplayConfig.h"
 #include "app/Launch.h"
 #include "shell/AppOptions.h"
@@ -24,6 +26,15 @@ TEST(DisplayConfig, FollowsTheModelAndTheAspect) {
         EXPECT_EQ(display.contentSize, content) << model << ' ' << pixels.x;
         EXPECT_EQ(display.imageVariants.size(), variants) << model << ' ' << pixels.x;
     }
+}
+
+TEST(DirectoryLock, KeepsASecondGameOutUntilTheFirstHasGone) {
+    const TemporaryDirectory directory;
+    {
+        const DirectoryLock first(directory.path());
+        EXPECT_THROW(DirectoryLock second(directory.path()), FileError);
+    }
+    EXPECT_NO_THROW(DirectoryLock later(directory.path()));
 }
 
 TEST(FirstLanguage, IsChineseOnlyForASimplifiedChineseDesktop) {

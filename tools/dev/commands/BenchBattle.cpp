@@ -2,6 +2,8 @@
 
 #include "dev/commands/Commands.h"
 #include "dev/skirmish/Skirmish.h"
+#include "engine/Canvas.h"
+#include <ctime>
 
 namespace torvane::dev {
 
@@ -15,22 +17,48 @@ constexpr double frontLine = 1200;
 constexpr double unfailingHp = 1e6;
 constexpr double warmUpMs = 5000;
 constexpr int measuredFrames = 900;
+constexpr int drawnFrames = 30;
 
 /// Two armies locked in a fight in which nobody falls, so that every frame has the full number of units.
-void battleFrame(benchmark::State& state) {
-    Skirmish skirmish;
+void stageFight(Skirmish& skirmish, int64_t unitCount) {
     std::vector<battle::Unit*> units;
-    for (int64_t index = 0; index < state.range() / 2; ++index) {
+    for (int64_t index = 0; index < unitCount / 2; ++index) {
         const double depth = 100.0 + 5.0 * static_cast<double>(index);
         units.push_back(&skirmish.soldier(soldiers[index % soldiers.size()], frontLine - depth));
         units.push_back(&skirmish.enemy(monsters[index % monsters.size()], frontLine + depth));
     }
-    skirmish.battle.onFrame.connect(skirmish.battle, [&units] {
+    skirmish.battle.onFrame.connect(skirmish.battle, [units] {
         for (battle::Unit* unit : units) {
             unit->hp = unfailingHp;
         }
     });
     skirmish.run(warmUpMs);
+}
+
+/// Our drawing of a frame, over the renderer's alone for the same triangles.
+double drawRatio() {
+    Skirmish skirmish;
+    stageFight(skirmish, 60);
+    skirmish.battle.x = skirmish.engine.centre().x - frontLine;
+    Canvas& canvas = skirmish.engine.canvas();
+    std::clock_t whole = 0;
+    std::clock_t bare = 0;
+    canvas.render(skirmish.engine.root());
+    for (int frame = 0; frame < drawnFrames; ++frame) {
+        skirmish.engine.step();
+        const std::clock_t start = std::clock();
+        canvas.render(skirmish.engine.root());
+        const std::clock_t middle = std::clock();
+        canvas.submit();
+        whole += middle - start;
+        bare += std::clock() - middle;
+    }
+    return static_cast<double>(whole) / static_cast<double>(bare);
+}
+
+void battleFrame(benchmark::State& state) {
+    Skirmish skirmish;
+    stageFight(skirmish, state.range());
     for ([[maybe_unused]] auto frame : state) {
         skirmish.engine.step();
     }
@@ -62,6 +90,7 @@ void benchBattle(Figures& figures) {
     }
     FigureReporter reporter(figures);
     benchmark::RunSpecifiedBenchmarks(&reporter, "^battle");
+    figures["draw_ratio"] = drawRatio();
 }
 
 } // namespace torvane::dev
