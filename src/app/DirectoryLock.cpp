@@ -19,7 +19,9 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
     // Any other failure is a file system without locks, which is no reason not to play.
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor_);
-        throw FileError(directory, "another copy of the game is using this directory; close it, or give this one its own with --data-dir");
+        throw FileError(
+            directory,
+            "another copy of the game is using this directory; close it, or give this one its own with --data-dir");
     }
 }
 

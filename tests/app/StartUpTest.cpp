@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/DirectoryLock.h"
-#include "base/Files.h"
 #include "app/DisplayConfig.h"
 #include "app/Launch.h"
+#include "base/Files.h"
 #include "shell/AppOptions.h"
 
 namespace torvane {

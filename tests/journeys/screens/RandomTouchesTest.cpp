@@ -112,7 +112,8 @@ TEST_P(RandomTouches, BreakNothing) {
                 monkey.act();
             }
         } catch (const std::exception& error) {
-            ADD_FAILURE() << "From " << shot.name << ", in " << game.scene() << ' ' << game.overlay() << ": " << error.what();
+            ADD_FAILURE() << "From " << shot.name << ", in " << game.scene() << ' ' << game.overlay() << ": "
+                          << error.what();
         }
     }
 }

@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "dev/commands/Commands.h"
 #include "dev/skirmish/Skirmish.h"
 #include "engine/Canvas.h"
-#include <ctime>
 
 namespace torvane::dev {
 
