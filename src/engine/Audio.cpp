@@ -17,6 +17,9 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 
+/// Less than a frame. Copies of a sound that start together add up, so a volley of them would clip.
+constexpr Uint64 shortestRepeatMs = 20;
+
 using Chunk = std::unique_ptr<Mix_Chunk, sdl::Deleter<Mix_FreeChunk>>;
 
 /// The mixer counts from 0, and -1 means every channel or any free one.
@@ -30,7 +33,8 @@ int toMixerVolume(double volume) {
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0) {
+        // At the device's own rate the mixer would resample each file and lose its last 40 ms: a jolt in every loop.
+        if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, /*allowed_changes=*/0) == 0) {
             Mix_Init(MIX_INIT_MP3);
             Mix_AllocateChannels(Audio::channelCount);
             return true;
@@ -55,6 +59,7 @@ struct Audio::State {
     struct Loaded {
         std::string file;
         std::shared_future<Chunk> chunk;
+        Uint64 mayRepeatAtMs = 0;
     };
 
     std::filesystem::path directory;
@@ -100,8 +105,10 @@ Sound Audio::load(std::string_view file) {
 }
 
 void Audio::play(Sound sound, const PlayOptions& options) {
-    const State::Loaded& loaded = state_->sounds.at(sound.index);
-    if (Mix_Chunk* chunk = state_->hasDevice ? loaded.chunk.get().get() : nullptr) {
+    State::Loaded& loaded = state_->sounds.at(sound.index);
+    Mix_Chunk* const chunk = state_->hasDevice ? loaded.chunk.get().get() : nullptr;
+    if (chunk && (options.channel || SDL_GetTicks64() >= loaded.mayRepeatAtMs)) {
+        loaded.mayRepeatAtMs = SDL_GetTicks64() + shortestRepeatMs;
         const int loops = options.loop ? -1 : 0;
         if (options.fadeInMs > 0) {
             Mix_FadeInChannel(toMixer(options.channel), chunk, loops, options.fadeInMs);

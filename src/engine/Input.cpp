@@ -152,13 +152,13 @@ void Input::key(Key key) {
 }
 
 void Input::type(std::string_view text) {
-    if (TextField* field = keyboardFocus()) {
+    if (TextField* field = keyboardFocus(); field && !engine_.native().alert()) {
         field->type(text);
     }
 }
 
 void Input::compose(std::string_view text) {
-    if (TextField* field = keyboardFocus()) {
+    if (TextField* field = keyboardFocus(); field && !engine_.native().alert()) {
         field->compose(text);
     }
 }
@@ -184,6 +184,12 @@ void Input::setKeyboardFocus(TextField* field) {
 void Input::focusNextField() {
     std::vector<TextField*> fields;
     collectFields(engine_.root(), fields);
+    // A field under a dialog is shown, but no touch would reach it.
+    std::erase_if(fields, [this](const TextField* field) {
+        const std::vector<Node*> hits = nodesAt(field->contentBounds().centre());
+        const auto taker = std::ranges::find_if(hits, [](const Node* hit) { return hit->onTouch != nullptr; });
+        return field != keyboardFocus() && (taker == hits.end() || *taker != field);
+    });
     const size_t current = std::ranges::find(fields, keyboardFocus()) - fields.begin();
     fields[(current + 1) % fields.size()]->focus();
 }

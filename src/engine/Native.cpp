@@ -92,12 +92,12 @@ void Native::addAlertButton(Group& view, const std::string& caption, int index, 
     button.name = "button" + std::to_string(index);
     addOutlinedBox(button, Box::around({}, box.size()), gold);
     button.add<Text>(caption, TextStyle{.size = 22, .color = ink, .maxWidth = box.width() - padding});
-    button.onTouch = [this, &button, index, isHeld = std::make_shared<bool>()](const Touch& touch) {
+    button.onTouch = [this, &view, &button, index, isHeld = std::make_shared<bool>()](const Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
             button.takeFocus(touch);
             *isHeld = true;
         } else if (touch.isOver() && std::exchange(*isHeld, false) && touch.phase == TouchPhase::Ended &&
-                   button.contentBounds().contains(touch.position)) {
+                   button.contentBounds().contains(touch.position) && alerts_.back().view.get() == &view) {
             chooseAlertButton(index);
         }
         button.tint = *isHeld ? Color{0.85, 0.85, 0.85} : Color();

@@ -32,10 +32,10 @@ SceneManager::SceneManager(Engine& engine)
       overlayShield_(addShield(engine)) {}
 
 void SceneManager::gotoScene(std::string name, std::unique_ptr<Scene> scene, double fadeMs) {
-    // A scene that is being taken down may itself ask for another.
+    // A scene that is being taken down may itself ask for another, or for an overlay.
     do {
         removeScene();
-    } while (scene_);
+    } while (scene_ || overlay_);
     scene_ = std::move(scene);
     enter(*scene_, std::move(name), sceneLayer_, fadeMs);
 }

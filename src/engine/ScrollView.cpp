@@ -83,7 +83,8 @@ bool ScrollView::claimsDrag(const Touch& touch) {
     const Vec2 way = touch.position - touch.start;
     const bool isAlong = (options_.horizontal && std::abs(way.x) > Input::tapSlop) ||
                          (options_.vertical && std::abs(way.y) > Input::tapSlop);
-    if (isLocked || !isAlong || dragPoint_) {
+    // Neither finger nor wheel cuts a glide short, as a screen may be waiting for its end.
+    if (isLocked || glide_.isActive() || !isAlong || dragPoint_) {
         return false;
     }
     stopScrolling();
@@ -118,7 +119,7 @@ bool ScrollView::followTouch(const Touch& touch) {
 }
 
 bool ScrollView::turnWheel(Vec2 notches) {
-    if (!isLocked && !dragPoint_) {
+    if (!isLocked && !glide_.isActive() && !dragPoint_) {
         // Most mice have one wheel, which then serves a view that only goes sideways.
         const Vec2 turn =
             options_.vertical ? Vec2(options_.horizontal ? notches.x : 0, notches.y) : Vec2(notches.x + notches.y, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "ui/Toolkit.h"
 
 namespace torvane::ui {
@@ -65,6 +66,8 @@ void Carousel::followTouch(const Touch& touch) {
         strip_.x += fingerX - std::exchange(drag_->lastX, fingerX);
         if (const double distance = fingerX - drag_->startX; std::abs(distance) >= turningDistance) {
             endDrag(distance, 0);
+        } else if (std::abs(distance) > Input::tapSlop) {
+            takeFocus(touch); // A release over a button or outside the window would leave the pages askew.
         }
     }
 }
@@ -73,6 +76,7 @@ void Carousel::endDrag(double distance, double threshold) {
     const double distancePerPage = std::max(turningDistance, spacing() - drag_->pageWidth / (2 * options_.show));
     const int pages = std::max(1, static_cast<int>(std::abs(distance) / distancePerPage));
     drag_.reset();
+    releaseFocus();
     if (std::abs(distance) <= threshold) {
         step(0);
     } else {

@@ -99,6 +99,30 @@ TEST_F(InputTest, AScrollCompletesAlsoWithoutTimeOrDistance) {
     EXPECT_EQ(log, "done done ");
 }
 
+TEST_F(InputTest, NeitherFingerNorWheelRobsAGlideOfItsCompletion) {
+    ScrollView& view = stage.addAt<ScrollView>({100, 100}, ScrollOptions{.size = {200, 200}});
+    view.setScrollHeight(1000);
+    view.scrollTo({0, -500}, 500, note("done"));
+    drag({50, 90}, {50, 10});
+    engine.input().wheel({50, 50}, {0, 1});
+    engine.stepFor(500);
+    EXPECT_EQ(log, "done ");
+    EXPECT_EQ(view.contentPosition(), Vec2(0, -500));
+}
+
+TEST_F(InputTest, TheKeyboardDoesNotReachACoveredField) {
+    const TextFieldOptions options{.size = {200, 40}};
+    stage.addAt<TextField>({200, 50}, options);
+    stage.addAt<Rect>(engine.centre(), engine.size()).swallowTouches();
+    TextField& front = stage.addAt<TextField>({200, 150}, options);
+    front.focus();
+    engine.input().key(Key::Tab);
+    engine.input().type("a");
+    engine.native().showAlert({});
+    engine.input().type("b");
+    EXPECT_EQ(front.text(), "a");
+}
+
 TEST_F(InputTest, AFieldEditsCharactersNotBytesAndHandsOnTheKeyboard) {
     TextField& name = stage.addAt<TextField>({200, 50}, TextFieldOptions{.size = {200, 40}});
     TextField& secret = stage.addAt<TextField>({200, 150}, TextFieldOptions{.size = {200, 40}, .isSecure = true});

@@ -185,6 +185,13 @@ TEST_F(WidgetTest, TheCarouselTurnsAndSpringsBack) {
     context.special.clear();
     engine.stepFor(1000);
     EXPECT_THAT(rests, ElementsAre(0, 1, 2, 2, 1, 0, 2));
+
+    stage.addAt<Rect>({660, 30}, Vec2(20, 20)).swallowTouches();
+    engine.input().touch(TouchPhase::Began, {600, 30});
+    engine.input().touch(TouchPhase::Moved, {630, 30});
+    engine.input().touch(TouchPhase::Ended, {660, 30});
+    engine.stepFor(400);
+    EXPECT_EQ(pages[2]->localToContent(), engine.centre()) << "also when the drag ends on a button";
 }
 
 TEST_F(WidgetTest, EachEntryBoxHasItsOwnValueAndTakesItsFieldWithIt) {

@@ -95,12 +95,10 @@ void SceneMap::scrollToNextLevel() {
     });
     const Vec2 target = panorama_->centredOn(*x);
     panorama_->scrollTo(target, -target.x * scrollMsPerPoint, [this] { endScroll(); });
-    panorama_->isLocked = true; // The wheel would end the glide unannounced.
 }
 
 void SceneMap::endScroll() {
     catcher_.remove();
-    panorama_->isLocked = false;
     after(tapsAfterScrollMs, [this] { takesLevelTaps_ = true; });
     app.help.init();
 }
