@@ -146,9 +146,9 @@ void RigReader::use(const Statement& statement) {
     }
     for (const std::string& name : statement.words()) {
         run(templates_ / (name + ".rig"));
+        animations_.clear();
     }
     --templateDepth_;
-    animations_.clear();
 }
 
 void RigReader::frame(const Statement& statement) {
