@@ -143,7 +143,7 @@ Barrier& createBarrier(Battle& battle, std::string_view id, double x, const cata
     const catalog::UnitId parts = catalog::UnitId::parse(id);
     Barrier::Design design{Side::Player, parts.level.value_or(playerLevels(battle)[CastleSkill::Tower]), "barrier"};
     if (parts.name == "barrierPVPEnemy") {
-        design = {Side::Enemy, opponent[CastleSkill::Tower], "barrier"};
+        design = {Side::Enemy, opponent[CastleSkill::Tower], "barrierRival"};
     } else if (parts.name == "barrierEnemy") {
         design = {Side::Enemy, parts.level.value_or(1), "barrierEnemy"};
     }

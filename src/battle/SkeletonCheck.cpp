@@ -55,6 +55,7 @@ constexpr Prop props[] = {
     {"bosses/boss3_skill", "bosses/boss3", "skill! skillhit"},
     {"towers/barrier", "towers/barrier", "stand1 stand2 stand3 die1 die2 die3 beated"},
     {"towers/barrierEnemy", "towers/barrierEnemy", "stand1 stand2 stand3 die1 die2 die3 beated"},
+    {"towers/barrierRival", "towers/barrierRival", "stand1 stand2 stand3 die1 die2 die3 beated"},
     {"ship/a_chuan_1", "ship/ship", "stand attack! beated"},
     {"ship/a_chuan_2", "ship/ship", "stand attack! beated"},
     {"ship/chuan_bullet", "ship/ship", "attack attack_end"},
@@ -203,26 +204,39 @@ private:
     void checkCastle(const std::string& name) {
         const catalog::CastleRecord castle = catalog_.baseList.getBaseInfo(name).value();
         const catalog::CastleParts& parts = castle.parts.value();
-        const auto snow = [&](std::string_view part) { return outfits_.pieces(fmt::format("{}.Snow.{}", name, part)); };
+        const auto needOutfits = [&](SkeletonInspection&& body, std::string_view part) {
+            body.needPieces(outfits_.pieces(fmt::format("{}.Snow.{}", name, part)));
+            if (name == "base") {
+                body.needPieces(outfits_.pieces(fmt::format("rival.{}", part)));
+            }
+        };
         const std::map<std::string_view, catalog::Look> masonry = {
             {"innerCity", parts.innerCity}, {"wall", parts.wall}, {"gate1", parts.gate1}, {"gate2", parts.gate2}};
         for (const auto& [part, look] : masonry) {
             SkeletonInspection body = inspect(look);
             body.needAnimations("fx_die");
-            body.needPieces(snow(part));
+            needOutfits(std::move(body), part);
         }
-        checkShooter(parts.tower1, castle).needPieces(snow("tower"));
-        checkShooter(parts.tower2, castle).needPieces(snow("tower"));
+        needOutfits(checkShooter(parts.tower1, castle), "tower");
+        needOutfits(checkShooter(parts.tower2, castle), "tower");
     }
 
     void checkTowers() {
         for (int level = 1; level <= highestTowerLevel; ++level) {
             checkTower(catalog_.towerList.getTowerInfo(level));
+            checkRivalColours(catalog_.towerList.getTowerInfo(level).parts);
             for (const char* kind : {"normal", "slow", "beat", "stun", "pierce"}) {
                 const std::string id = fmt::format("towerEnemy_{}_level{}", kind, level);
                 checkTower(catalog_.towerList.getEnemyTowerInfo(id).value());
             }
         }
+    }
+
+    void checkRivalColours(const catalog::TowerParts& parts) {
+        inspect(parts.bottom).needPieces(outfits_.pieces("rival.bottom"));
+        inspect(parts.top).needPieces(outfits_.pieces("rival.top"));
+        inspect(parts.shooter1).needPieces(outfits_.pieces("rival.storey"));
+        inspect(parts.shooter2.value_or(parts.shooter1)).needPieces(outfits_.pieces("rival.storey"));
     }
 
     void checkTower(const catalog::TowerRecord& tower) {

@@ -42,9 +42,12 @@ void Castle::addGateTower(Group& layer, const catalog::ShooterRecord& record) {
 
 void Castle::adoptPart(ui::SkeletonObject& part, std::string_view partName) {
     parts_.push_back(&part);
-    // An opponent's castle is built in the player's style.
+    // An opponent's castle is built in the player's style, and flies other colours.
     const std::string_view style = name == "baseEnemy" ? "baseEnemy" : "base";
     battle().outfits().dress(part, fmt::format("{}.{}.{}", style, info.decoration, partName));
+    if (name == "baseEnemyPVP") {
+        battle().outfits().dress(part, fmt::format("rival.{}", partName));
+    }
 }
 
 void Castle::onHurt(const Hit&) {

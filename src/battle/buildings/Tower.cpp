@@ -20,6 +20,11 @@ constexpr double sinkDepth = 500;
 constexpr double sinkMs = 5000;
 constexpr Box aboveGround{-400, -800, 400, 10};
 
+/// Another player's tower is built like the player's own.
+bool isRival(const catalog::TowerRecord& record) {
+    return sideOf(record.id) == catalog::Side::Enemy && record.parts.bottom.imageInfo == "spine/towers/tower";
+}
+
 } // namespace
 
 Tower::Tower(Engine&, Battle& battle, const catalog::TowerRecord& record, double towerX)
@@ -38,6 +43,13 @@ Tower::Tower(Engine&, Battle& battle, const catalog::TowerRecord& record, double
     }
     top_ = &battle.createSkeleton(structure_, parts.top, storeys[shooters_.size()]);
     bottom_ = &battle.createSkeleton(structure_, parts.bottom);
+    if (isRival(record)) {
+        battle.outfits().dress(*bottom_, "rival.bottom");
+        battle.outfits().dress(*top_, "rival.top");
+        for (Shooter* shooter : shooters_) {
+            battle.outfits().dress(shooter->image, "rival.storey");
+        }
+    }
     bloodbar = addAt<BloodBar>(bloodBarOffset,
                                BarStyle{"towerbloodbarbg", isPlayerSide() ? "towerbloodbar" : "towerbloodbar_Red"}, hp);
 }
