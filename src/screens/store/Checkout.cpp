@@ -3,6 +3,7 @@
 #include "services/BridgeStores.h"
 #include "services/Services.h"
 #include "shell/GiftChain.h"
+#include "shell/LoadingIndicator.h"
 #include "shell/Screen.h"
 
 namespace torvane {
@@ -31,6 +32,17 @@ catalog::Store productListOf(const RuntimeEnvironment& re) {
     return re.isAmazon ? Amazon : re.isChina ? China : re.isIOS ? Apple : Google;
 }
 
+/// Whether the server may yet credit an order that it has failed with this code.
+bool mayPassLater(std::string_view errorCode) {
+    using namespace protocol::errors;
+    return errorCode.empty() || errorCode == tokenExpired || errorCode == mustUpdate || errorCode == versionDiffers ||
+           errorCode == maintenance || errorCode == waitingForStore;
+}
+
+bool isSameOrder(const PurchaseOrder& one, const PurchaseOrder& other) {
+    return one.id == other.id && one.playerId == other.playerId && one.groupId == other.groupId;
+}
+
 } // namespace
 
 Checkout::Checkout(App& app)
@@ -41,7 +53,13 @@ Checkout::Checkout(App& app)
             [&app](std::string_view key) { return app.language[key]; }},
            store_.get(), app.catalog.iapData.products(productListOf(app.re)),
            {.onPurchase = [&app](const std::string& productId) { app.flurry.addWithName("BuyDiamond", productId); },
-            .onRestore = [](const std::string&) {}}) {}
+            .onRestore = [](const std::string&) {}}),
+      paidOrders_(app.engine.documentsDirectory() / "paidOrders.json") {
+    for (const PurchaseOrder& order : paidOrders_.items()) {
+        queue_.push_back({order, ""});
+    }
+    app.engine.plainTimers().every(*this, completionPollMs, [this] { sendNext(); });
+}
 
 void Checkout::buy(Requester screen, int productIndex) {
     const catalog::Product& product = products()[productIndex];
@@ -56,39 +74,84 @@ void Checkout::buy(Requester screen, int productIndex) {
             order.note = transaction.signature;
             order.monthCard = productIndex == catalog::monthlyPassIndex;
             order.amount = price;
-            complete(order);
+            paidOrders_.add(order);
+            queue_.push_back({order});
+            sendNext();
         });
     };
     app_.api.purchase.prepare(product.id, price).send(screen, pay);
 }
 
-bool Checkout::canComplete(const PurchaseOrder& order) const {
-    // An open popup would swallow the retry popup, and an open reward box holds back an older general record.
+bool Checkout::isDue(const OpenOrder& open) const {
     const AccountRecord& account = app_.game.account;
-    return app_.serverData.isLoaded && account.userId == order.playerId && account.groupId == order.groupId &&
-           !app_.popups.getIsDisplay() && app_.scenes.overlayName() != "box_rewards";
+    if (account.userId != open.order.playerId || account.groupId != open.order.groupId) {
+        return false;
+    }
+    return !open.sentWithToken || (open.sentWithToken != account.token && app_.scenes.isCurrentScene("SceneMenu"));
+}
+
+void Checkout::sendNext() {
+    // The answer must not overtake another request's, a popup would swallow the retry popup, and a reward box holds
+    // back an older general record.
+    if (queue_.empty() || !app_.serverData.isLoaded || app_.loading.isShown() || app_.popups.getIsDisplay() ||
+        app_.scenes.overlayName() == "box_rewards") {
+        return;
+    }
+    const auto next = std::ranges::find_if(queue_, [this](const OpenOrder& open) { return isDue(open); });
+    if (next == queue_.end()) {
+        return;
+    }
+    lastProductId_ = next->order.productId;
+    if (std::exchange(next->sentWithToken, app_.game.account.token)) {
+        resume(next->order);
+    } else {
+        complete(next->order);
+    }
 }
 
 void Checkout::complete(const PurchaseOrder& order) {
-    if (!canComplete(order)) {
-        app_.engine.plainTimers().after(*this, completionPollMs, [this, order] { complete(order); });
-        return;
-    }
-    lastProductId_ = order.productId;
     // Anywhere but on the VIP screen the gifts would be in the way: a line tells of the purchase instead.
     const bool showsGifts = app_.scenes.isCurrentScene("SceneVip");
     const Lifetime nobody;
     const Owner& screen = showsGifts ? static_cast<const Owner&>(*app_.scenes.currentScene()) : nobody;
-    withGiftChain(app_, app_.api.users.purchase(order).withRetry(), screen, {}, [this] {
-        onCredited.emit();
-    }).onFailure([this](std::string_view code) {
-          logOutcome(code);
-      }).send(*this, [this, showsGifts] {
-        logOutcome(std::nullopt);
+    const auto onStored = [this] { onCredited.emit(); };
+    send(order, withGiftChain(app_, app_.api.users.purchase(order), screen, {}, onStored), [this, showsGifts] {
         if (!showsGifts) {
-            app_.scenes.currentScene()->showPopup_Info(app_.language["purchase_arrived"]);
+            announceArrival();
         }
     });
+}
+
+void Checkout::resume(const PurchaseOrder& order) {
+    // If only the reply was lost, the server repeats it, with records that are out of date by now.
+    send(order, app_.api.users.purchase(order).withoutStoring(),
+         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { announceArrival(); }); });
+}
+
+void Checkout::send(const PurchaseOrder& order, Request<protocol::ProgressUpdate> request,
+                    std::function<void()> onSuccess) {
+    const auto onFailure = [this, order](std::string_view errorCode) {
+        logOutcome(errorCode);
+        if (!mayPassLater(errorCode)) {
+            forget(order);
+        }
+    };
+    std::move(request).withRetry().onFailure(onFailure).send(*this, [this, order, onSuccess] {
+        logOutcome(std::nullopt);
+        forget(order);
+        onSuccess();
+    });
+}
+
+void Checkout::forget(const PurchaseOrder& order) {
+    std::erase_if(queue_, [&order](const OpenOrder& open) { return isSameOrder(open.order, order); });
+    paidOrders_.removeIf([&order](const PurchaseOrder& paid) { return isSameOrder(paid, order); });
+}
+
+void Checkout::announceArrival() const {
+    if (OriginalScene* scene = app_.scenes.currentScene()) {
+        scene->showPopup_Info(app_.language["purchase_arrived"]);
+    }
 }
 
 void Checkout::logOutcome(std::optional<std::string_view> errorCode) const {

@@ -4,7 +4,9 @@
 
 #include "client/Request.h"
 #include "engine/Signal.h"
+#include "protocol/Progress.h"
 #include "protocol/Purchase.h"
+#include "screens/store/SavedList.h"
 #include "services/InAppPurchases.h"
 #include "services/LocalStore.h"
 
@@ -14,6 +16,7 @@ class App;
 
 /// A purchase from end to end: the order on the game server, the payment in the build's store, and the request that
 /// has the order credited. It lives as long as the game, because a store may confirm long after its screen has gone.
+/// A paid order is kept on disk until the server has answered for it, and is sent again after the next login.
 class Checkout final : public Owner {
 public:
     explicit Checkout(App& app);
@@ -33,14 +36,28 @@ public:
     void beginVisit() { lastProductId_.clear(); }
 
 private:
-    bool canComplete(const protocol::PurchaseOrder& order) const;
+    struct OpenOrder {
+        protocol::PurchaseOrder order;
+        /// Names the login under which it was last sent: an empty text for an earlier run of the game.
+        std::optional<std::string> sentWithToken;
+    };
+
+    bool isDue(const OpenOrder& open) const;
+    void sendNext();
     void complete(const protocol::PurchaseOrder& order);
+    void resume(const protocol::PurchaseOrder& order);
+    void send(const protocol::PurchaseOrder& order, Request<protocol::ProgressUpdate> request,
+              std::function<void()> onSuccess);
+    void forget(const protocol::PurchaseOrder& order);
+    void announceArrival() const;
 
     App& app_;
     std::unique_ptr<Store> store_;
     LocalVerifier verifier_;
     InAppPurchases iap_;
     std::string lastProductId_;
+    SavedList<protocol::PurchaseOrder> paidOrders_;
+    std::vector<OpenOrder> queue_;
 };
 
 } // namespace torvane

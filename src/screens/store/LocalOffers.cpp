@@ -67,7 +67,7 @@ Transaction paymentFor(const std::string& productId, bool isAmazon) {
 
 } // namespace
 
-LocalOffers::LocalOffers(App& app) : app_(app) {
+LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsDirectory() / "usedCodes.json") {
     StandInHooks& hooks = app.services.standIns.hooks;
     hooks.storePurchase =
         hooks.amazonPurchase = [this](EventListener listener, const std::string& id) { sell(std::move(listener), id); };
@@ -164,7 +164,12 @@ Gift LocalOffers::redeem(const std::string& code) {
     if (!gift) {
         return {.error = "INVALID_CODE"};
     }
-    return usedCodes_.emplace(app_.game.account.userId, key).second ? *gift : Gift{.error = "ALREADY_REDEEMED"};
+    const std::string mark = fmt::format("{} {}", app_.game.account.userId, key);
+    if (std::ranges::count(usedCodes_.items(), mark) > 0) {
+        return {.error = "ALREADY_REDEEMED"};
+    }
+    usedCodes_.add(mark);
+    return *gift;
 }
 
 } // namespace torvane

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/Owner.h"
+#include "screens/store/SavedList.h"
 #include "services/NativeBridges.h"
 
 namespace torvane {
@@ -25,8 +25,8 @@ private:
     Gift redeem(const std::string& code);
 
     App& app_;
-    /// Each player may use a code once in a run of the game.
-    std::set<std::pair<protocol::Id, std::string>> usedCodes_;
+    /// Each player may use a code once: "7 welcome" is the mark of player 7.
+    SavedList<std::string> usedCodes_;
 };
 
 } // namespace torvane

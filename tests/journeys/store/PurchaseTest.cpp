@@ -57,6 +57,19 @@ int diamonds(Driver& game) {
     return game.stored().general.diamonds;
 }
 
+void logInAgain(Driver& game) {
+    game.app()
+        .api.account
+        .login({.accountType = protocol::AccountType::Named,
+                .userName = game.account().userName,
+                .password = game.account().passwordDigest})
+        .send();
+    game.settle();
+    game.edit([](server::Player& player) { player.general.diamonds += 1; });
+    game.gotoScene("SceneMenu");
+    game.wait(2000);
+}
+
 } // namespace
 
 TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
@@ -116,6 +129,31 @@ TEST(Store, APurchaseIsCreditedOnceThroughAFailureAndALostReply) {
     EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(3));
     EXPECT_EQ(diamonds(game), before + 220);
     EXPECT_EQ(game.text("progress"), "10,200");
+}
+
+TEST(Store, APaidOrderIsCreditedOnceThoughTheGameIsQuitBeforeItsAnswer) {
+    for (const auto fault : {&Network::fail, &Network::drop}) {
+        Driver game(regular());
+        const int before = diamonds(game);
+        (game.network().*fault)("/purchase?");
+        buy(game, "tile[4]");
+        for (int logins = 1; logins <= 2; ++logins) {
+            game.restart();
+            logInAgain(game);
+            EXPECT_EQ(diamonds(game), before + 220 + logins) << "each login adds one, which no old reply may hide";
+            EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(2));
+        }
+    }
+}
+
+TEST(Store, APaidOrderOutlastsAnExpiredToken) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    game.network().refuse("/purchase?", protocol::errors::tokenExpired);
+    buy(game, "tile[4]");
+    game.tap("popup.okBtn");
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
 }
 
 TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
@@ -189,14 +227,17 @@ TEST(Store, VideoAndOfferWallPayWhenTheirBoxCloses) {
 
 TEST(Store, CodesAreFreeOrPaidOrRefused) {
     Driver game(regular());
-    const int before = diamonds(game);
     redeem(game, "WRENNA");
     closeBox(game);
     EXPECT_THAT(game.network().last("/redeem").body, HasSubstr("hero2_soul"));
+    game.restart();
+    logInAgain(game);
+    game.gotoScene("SceneVip");
     redeem(game, "wrenna");
     EXPECT_THAT(game.texts(), Contains(game.app().language["ALREADY_REDEEMED"]));
     game.tap("alert.button0");
 
+    const int before = diamonds(game);
     redeem(game, "PATRON");
     EXPECT_EQ(game.text("rewards.diamond"), "x 1,000");
     closeBox(game);

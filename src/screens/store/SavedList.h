@@ -1,0 +1,53 @@
+#pragma once
+
+#include <concepts>
+#include <vector>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "protocol/RecordFile.h"
+
+namespace torvane {
+
+/// A short list that outlasts the game, in a file that only the player may read. When the file cannot be read or
+/// written, the list serves for this run.
+template <class T>
+class SavedList {
+public:
+    explicit SavedList(std::filesystem::path file) : file_(std::move(file)) {
+        try {
+            if (std::error_code error; std::filesystem::exists(file_, error)) {
+                items_ = protocol::fromFile<std::vector<T>>(file_);
+            }
+        } catch (const FileError&) {
+            // The reason might quote a receipt.
+            log::warning("{} cannot be read", file_.string());
+        }
+    }
+
+    const std::vector<T>& items() const { return items_; }
+
+    void add(T item) {
+        items_.push_back(std::move(item));
+        save();
+    }
+
+    void removeIf(std::predicate<const T&> auto isDone) {
+        std::erase_if(items_, isDone);
+        save();
+    }
+
+private:
+    void save() const {
+        try {
+            replaceFile(file_, protocol::toText(items_), FileAccess::OwnerOnly);
+        } catch (const FileError& error) {
+            log::warning("{}", error.what());
+        }
+    }
+
+    std::filesystem::path file_;
+    std::vector<T> items_;
+};
+
+} // namespace torvane
