@@ -61,7 +61,7 @@ TEST(FirstBattle, ANewPlayerWinsTheFirstLevelAndFindsItWonAfterARestart) {
     startBattle(game);
 
     battle::Battle& battle = battleScene(game).battle();
-    game.wait(arrivalMs);
+    game.waitUntil([&game] { return game.isShown("pointer"); });
     const size_t allies = battle.getAllSoldiers().size();
     game.tapAt(game.centreOf("soldierBtn1"));
     EXPECT_THAT(battle.getAllSoldiers(), SizeIs(allies + 1));
@@ -71,11 +71,6 @@ TEST(FirstBattle, ANewPlayerWinsTheFirstLevelAndFindsItWonAfterARestart) {
     game.wait(500);
     game.touch(TouchPhase::Ended, {5, 300});
     EXPECT_LT(battle.mainHero()->x, start);
-
-    game.app().engine.onSystem.emit(SystemEvent::Suspend);
-    game.app().engine.onSystem.emit(SystemEvent::Resume);
-    game.settle();
-    expectResumeAfterPause(game);
 
     game.wait(7500);
     game.tap("skillBtn1");
@@ -106,6 +101,10 @@ TEST(FirstBattle, ALossAndThePauseMenuBothLeadBackToTheSamePreparation) {
     const std::string difficulty = game.text("nowPowerNum");
     startBattle(game);
     game.tap("pauseBtn");
+    expectResumeAfterPause(game);
+    game.app().engine.onSystem.emit(SystemEvent::Suspend);
+    game.app().engine.onSystem.emit(SystemEvent::Resume);
+    game.settle();
     expectResumeAfterPause(game);
     ASSERT_EQ(ScriptedPlayer(game, true).play().outcome, battle::Outcome::Lose);
     game.waitFor("SceneResult");

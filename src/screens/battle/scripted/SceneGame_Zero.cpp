@@ -208,10 +208,6 @@ void SceneGame_Zero::scriptFinale() {
     script.after(closeUpMs, [this] {
         boss_->hideBloodBar();
         boss_->playAction(battle::Action::Skill);
-        // The boss fills the picture, which would cut its taunt in half.
-        if (Node* taunt = boss_->find("bubble")) {
-            taunt->remove();
-        }
     });
     script.after(500, [this] { boss_->image.timeScale = 0.3; });
     script.after(2000, [this] {
