@@ -5,12 +5,12 @@
 #include "shell/Help.h"
 #include "shell/SceneWrapper.h"
 #include "shell/ServerPoP.h"
+#include "ui/Placement.h"
 
 namespace torvane {
 
 namespace {
 
-constexpr Vec2 canvasSize{960, 640};
 constexpr Vec2 retryPopup{380, 200};
 constexpr double backdropOpacity = 0.7;
 
@@ -18,7 +18,7 @@ constexpr double backdropOpacity = 0.7;
 
 void OriginalScene::create() {
     createBackground();
-    mainGroup_ = &view().addAt((app.engine.size() - canvasSize) * 0.5);
+    mainGroup_ = &view().addAt((app.engine.size() - ui::canvasSize) * 0.5);
     mainGroup_->name = "mainGroup";
     if (!layout_.empty()) {
         app.ui.layouts.buildInto(*mainGroup_, layout_);

@@ -2,6 +2,7 @@
 
 #include "screens/home/Sweep.h"
 #include "services/Advertising.h"
+#include "shell/ActionOffer.h"
 #include "shell/InfoBubbles.h"
 #include "shell/Screen.h"
 #include "shell/params/BattleParams.h"
@@ -62,6 +63,8 @@ void SceneMapOverlay::showRecord(const catalog::LevelRecord& record) {
         icon.xScale = -iconScale;
         popInfo::touch(app, icon, MonsterBubble{monster.name, monster.lv});
     }
+    node("drops.nothing").isVisible =
+        std::ranges::all_of(record.drops.entries, [](const auto& drop) { return drop.name.empty(); });
     for (size_t slot = 0; slot < std::min(record.drops.entries.size(), iconSlots); ++slot) {
         if (const std::string& drop = record.drops.entries[slot].name; !drop.empty()) {
             popInfo::touch(app, addIcon(group("drops"), slot, app.ui.atlas(icons::itemAtlas), drop), DropsBubble{drop});
@@ -115,11 +118,7 @@ void SceneMapOverlay::askToSweep(int count) {
     }
     app.music.playSoundEffect("common_click");
     const SweepOrder order{level_, count, std::clamp(count - general().sweepCount, 0, count)};
-    const auto buyActions = [this](const protocol::PurchaseOffer& offer) {
-        if (app.gameData.buyActions(*this, offer.price)) {
-            app.flurry.addWithName("Btn_BuyActions", offer.countText);
-        }
-    };
+    const auto buyActions = buyOfferedActions(app, *this);
     app.api.users.checkAction(order.actions(), 0, buyActions).send(*this, [this, order, buyActions] {
         if (order.count == longSweep && !app.gameData.hasEnoughActions(order.actions())) {
             const protocol::PurchaseOffer offer = general().actionOffer();

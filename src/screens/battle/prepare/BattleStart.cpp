@@ -4,6 +4,7 @@
 #include "catalog/Inventory.h"
 #include "catalog/UnitId.h"
 #include "screens/battle/MissionId.h"
+#include "shell/ActionOffer.h"
 #include "shell/Screen.h"
 
 namespace torvane {
@@ -74,12 +75,8 @@ void startBattle(App& app, OriginalScene& screen, const PrepareParams& level) {
         app.scenes.showNotice({ui::OVERLAYSTRING::COUNT});
         return;
     }
-    const auto buyActions = [&app, &screen](const protocol::PurchaseOffer& offer) {
-        if (app.gameData.buyActions(screen, offer.price)) {
-            app.flurry.addWithName("Btn_BuyActions", offer.countText);
-        }
-    };
-    app.api.users.checkAction(catalog::actionCost(level.isElite), catalog::firstCostActions, buyActions)
+    app.api.users
+        .checkAction(catalog::actionCost(level.isElite), catalog::firstCostActions, buyOfferedActions(app, screen))
         .send(screen, [&app, &screen, battle] { spendAttemptAndEnter(app, screen, *battle); });
 }
 
