@@ -31,7 +31,8 @@ ExecutePrompt::ExecutePrompt(Engine& engine, Battle& battle, std::function<void(
     mainPoint.onTouch = [this, &battle, execute = std::move(execute)](const Touch& touch) {
         callIfSet(eventFunc);
         // One execution at a time: a second would leave the first unit marked but never struck.
-        if (touch.phase == TouchPhase::Began && !battle.isGameOver() && !battle.allRoleStand()) {
+        // None during a pause: it hides the HUD, and with it whatever would end the pause.
+        if (touch.phase == TouchPhase::Began && !battle.isGameOver() && !battle.allRoleStand() && !battle.isPaused()) {
             remove();
             execute();
         }

@@ -29,9 +29,12 @@ void SceneLuckdraw::createUI() {
     witch.name = "monv";
     witch.setAnimation(0, "loop", true);
 
-    app.help.addBtn(button(kindOf(DrawType::DiamondOnce).button), "diamond");
-    app.api.awardShop.getAwardShop().withRetry().send(
-        *this, [this](const protocol::DrawState& state) { startCountdowns(state); });
+    app.api.awardShop.getAwardShop().withRetry().send(*this, [this](const protocol::DrawState& state) {
+        startCountdowns(state);
+        // Only now is it known whether there is a free draw to point at.
+        app.help.addBtn(button(kindOf(DrawType::DiamondOnce).button), "diamond");
+        app.help.init();
+    });
 }
 
 void SceneLuckdraw::setMonv(bool isShown) {

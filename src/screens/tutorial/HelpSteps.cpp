@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/ServerData.h"
+
 namespace torvane {
 
 namespace {
@@ -12,6 +14,14 @@ constexpr HelpStep openMenu(std::string_view scene, std::string_view text = {}) 
 
 constexpr HelpStep pickLevel(std::string_view point, std::string_view number) {
     return {.scene = "SceneMap", .key = point, .text = "helpStep4", .suffix = number};
+}
+
+bool hasDrawnForFree(const ServerData& data) {
+    return data.awardshop && data.awardshop->diamondTime != 0;
+}
+
+bool hasClaimedToday(const ServerData& data) {
+    return data.general.sevenSigned != 0;
 }
 
 constexpr HelpStep stage1[] = {
@@ -46,7 +56,7 @@ constexpr HelpStep stage2[] = {
     {"SceneResult", "unlockSoldier", "helpStep20"},
     {"SceneResult", "menu"},
     {"SceneMenu", "luckdrawBtn", "helpStep23"},
-    {"SceneLuckdraw", "diamond"},
+    {.scene = "SceneLuckdraw", .key = "diamond", .isGiftTaken = hasDrawnForFree},
     {"SceneLuckdraw", "LuckdrawOK"},
     openMenu("SceneLuckdraw"),
     {"SceneLuckdraw", "item", "helpStep27"},
@@ -65,7 +75,7 @@ constexpr HelpStep stage3[] = {
     {"ScenePrepare", "playBtn"},
     {"SceneResult", "unlockSoldier", "helpStep22"},
     {"SceneResult", "menu"},
-    {"SceneMenu", "day7", "helpStep28"},
+    {.scene = "SceneMenu", .key = "day7", .text = "helpStep28", .isGiftTaken = hasClaimedToday},
     {"SceneMenu", "btn_lingqu"},
     openMenu("SceneMenu"),
     {"SceneMenu", "hero", "helpStep8"},

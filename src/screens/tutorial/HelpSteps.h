@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+struct ServerData;
+
 /// One press that the tutorial asks for.
 struct HelpStep {
     /// A control on an overlay belongs to the scene beneath it.
@@ -18,6 +20,9 @@ struct HelpStep {
     bool hold = false;
     /// Follows the text.
     std::string_view suffix;
+    /// Set when this step and the next fetch a gift that is given once. A player who has strayed, as after a lost
+    /// battle, may have it already; the next step's control would then never come, so both are left out.
+    bool (*isGiftTaken)(const ServerData&) = nullptr;
 };
 
 using HelpSteps = std::span<const HelpStep>;

@@ -8,8 +8,13 @@ namespace torvane {
 namespace {
 
 constexpr double listScrollMs = 50;
+constexpr size_t stepsToAGift = 2;
 constexpr std::string_view eliteGuide = "elite";
 constexpr std::string_view teamSoldierGuide = "s1";
+
+std::string keyOf(const HelpStep& step) {
+    return std::visit([](auto key) { return fmt::to_string(key); }, step.key);
+}
 
 void scrollToRow(ScrollView& list, const Node& row) {
     list.scrollTo(list.contentPosition() + list.contentBounds().centre() - row.contentBounds().centre(), listScrollMs);
@@ -28,8 +33,15 @@ void Tutorial::init() {
         return;
     }
     lastScene_ = app_.scenes.sceneName();
-    if (progress_.step < stage().size()) {
-        show(stage()[progress_.step], [this] { addStep2(); });
+    if (progress_.step >= stage().size()) {
+        return;
+    }
+    const HelpStep& step = stage()[progress_.step];
+    if (step.isGiftTaken && controlOf(step) && step.isGiftTaken(app_.serverData)) {
+        progress_.step += stepsToAGift;
+        init();
+    } else {
+        show(step, [this] { addStep2(); });
     }
 }
 
@@ -43,18 +55,20 @@ void Tutorial::clearSpotlight() {
     spotlight_.remove();
 }
 
+const HelpControl* Tutorial::controlOf(const HelpStep& step) const {
+    return app_.scenes.isCurrentScene(step.scene) ? app_.help.findBtn(keyOf(step)) : nullptr;
+}
+
 bool Tutorial::show(const HelpStep& step, Action onPressed) {
-    const int* row = std::get_if<int>(&step.key);
-    std::string key = row ? std::to_string(*row) : std::string(std::get<std::string_view>(step.key));
-    const HelpControl* control = app_.help.findBtn(key);
-    if (!control || !app_.scenes.isCurrentScene(step.scene)) {
+    const HelpControl* control = controlOf(step);
+    if (!control) {
         return false;
     }
-    if (row && app_.help.scollView) {
+    if (std::holds_alternative<int>(step.key) && app_.help.scollView) {
         scrollToRow(*app_.help.scollView, *control->node);
     }
     std::string text = step.text.empty() ? "" : app_.language[step.text] + std::string(step.suffix);
-    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, std::move(key), std::move(text), std::move(onPressed));
+    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, keyOf(step), std::move(text), std::move(onPressed));
     return true;
 }
 

@@ -20,7 +20,9 @@ public:
     bool hasFeatureGuide(int playerLevel) const override { return !featureAt(playerLevel).empty(); }
 
 private:
-    /// False when the step's scene or control is not there.
+    /// Null when the step's scene or control is not there.
+    const HelpControl* controlOf(const HelpStep& step) const;
+    /// False when there is no control to point at.
     bool show(const HelpStep& step, Action onPressed);
 
     HelpSteps stage() const { return stageSteps(progress_.stage, progress_.isResumed); }

@@ -1,3 +1,4 @@
+#include "catalog/GameData.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "journeys/tutorial/Pupil.h"
 #include "screens/battle/OriginalSceneGame.h"
@@ -40,6 +41,22 @@ TEST(Prologue, OpensTheFirstChapterAndCannotBePaused) {
     game.tap("skipBtn.yellowBtn");
     game.waitUntil([&game] { return game.isShown("pointer"); });
     EXPECT_EQ(game.text("magicNum"), "50 / 50");
+}
+
+TEST(Prologue, AnEarlyExecutePromptCannotHideTheSkillPointer) {
+    Driver game({.account = SampleStage::Start, .scene = blankScene});
+    enterPrologue(game);
+    game.waitFor("SceneStoryOverlay");
+    game.tap("skipBtn.yellowBtn");
+    battle::Unit& knight = *battleScene(game).battle().getAllMonsters().front();
+    game.waitUntil([&] {
+        knight.hp = knight.maxHp() * catalog::executePer;
+        knight.defendParam = 0;
+        return game.isShown("pointer");
+    });
+    ASSERT_TRUE(game.isShown("executeGuidance"));
+    game.tapAt(game.node("executeGuidance.mainPoint").localToContent());
+    EXPECT_TRUE(game.isShown("pointer"));
 }
 
 TEST(TutorialBattles, OneTouchResumesTheFirstBattleAndSendsASoldier) {

@@ -83,12 +83,27 @@ TEST_F(Tutorial, ALostBattleIsOfferedAgainWithoutAdvancing) {
         return game.scene() == "SceneGame_T0";
     });
     ScriptedPlayer(game).play(3);
+    game.network().delay("gameover", 300);
     battleScene(game).battle().endGame(battle::Outcome::Lose);
     EXPECT_EQ(pupil.awaitStep(), says("helpStep21"));
     pupil.follow();
     game.tap("btn_playBtn");
     pupil.follow();
     EXPECT_EQ(pupil.awaitStep(), says("helpStep7"));
+}
+
+TEST_F(Tutorial, AGiftThatWasTakenEarlyIsNotWaitedFor) {
+    constexpr int stepsToBothGifts = 4;
+    constexpr int throughTheWin = 5;
+    pupil.follow(stageLengths[0] + throughTheWin);
+
+    // As a player may, whom nothing holds after a lost battle.
+    game.app().api.awardShop.updateAwardShop(protocol::DrawType::DiamondOnce, true, "early").send();
+    game.settle();
+    game.app().api.users.signSeven().send();
+    game.settle();
+    EXPECT_EQ(pupil.finishTutorial(), stageLengths[1] - throughTheWin + stageLengths[2] - stepsToBothGifts);
+    EXPECT_FALSE(game.stored().general.isHelp);
 }
 
 TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {

@@ -15,6 +15,8 @@ public:
 
 private:
     void createUI() override;
+    /// The tutorial waits for the server's reply: after a loss its step must not be shown, and so counted, at all.
+    void didShow() override {}
     void destroyUI() override;
     void wireButtons();
     std::string_view onwardCaption() const;
