@@ -50,4 +50,11 @@ void ScenePlayerHead::save(const std::string& profile) {
         .send(*this, [this] { close(); });
 }
 
+void ScenePlayerHead::showPopup_retry(Action retry) {
+    OriginalScene::showPopup_retry([retry = std::move(retry), markSaving = whileAlive([this] { isSaving_ = true; })] {
+        markSaving();
+        retry();
+    });
+}
+
 } // namespace torvane

@@ -12,6 +12,7 @@ public:
 private:
     void createUI() override;
     void save(const std::string& profile);
+    void showPopup_retry(Action retry) override;
 
     /// A second success would close the profile card as well.
     bool isSaving_ = false;

@@ -81,6 +81,8 @@ void sweep(App& app, const SweepOrder& order, Action onUploaded) {
         .withRetry()
         .alsoStoring([&mirror = app.serverData](const protocol::GameResultReply&) { mirror.recoverActions = 0; })
         .send(scene, [&app, onUploaded = std::move(onUploaded)] {
+            app.tips.resetTable();
+            app.topBar.setRedTips();
             onUploaded();
             if (std::exchange(app.serverData.general.upgrade, false)) {
                 app.scenes.showOverlay("ScenePlayerUp");

@@ -29,7 +29,11 @@ TEST(Profile, TwoQuickTapsSaveOneAvatar) {
     game.tap("btn_change");
     game.network().fail("users/");
     game.tap("head_b_30");
+    game.network().delay("users/", 2000);
     game.tap("popup.okBtn");
+    game.wait(500);
+    game.tap("head_b_29");
+    game.wait(2000);
     EXPECT_EQ(game.stored().general.profile, "head_b_30");
 
     game.tap("btn_change");

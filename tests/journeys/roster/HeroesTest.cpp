@@ -112,6 +112,30 @@ TEST(HeroPage, ARefusedAdvancementIsNotCelebratedAndCanBeAskedForAgain) {
     EXPECT_EQ(game.stored().hero(1)->soulGem, 20);
 }
 
+TEST(Roster, EachScreenFetchesWhatTheMirrorLacks) {
+    Driver game(beginner(blankScene));
+    ServerData& mirror = game.app().serverData;
+    mirror.heroes.clear();
+    game.gotoScene("SceneHero");
+    EXPECT_EQ(game.text("hero1.levelNum"), "1");
+
+    mirror.equipment = {};
+    game.gotoScene("SceneHeroDetail", HeroDetailParams{1});
+    EXPECT_EQ(game.text("hero1.soulBar.label"), "0/10");
+
+    mirror.heroes.clear();
+    mirror.equipment = {};
+    game.network().fail("equipment/");
+    game.gotoScene("SceneItems");
+    game.tap("popup.okBtn");
+    EXPECT_EQ(game.text("equipName"), textOf(game, "zs_wuqi_01"));
+    EXPECT_THAT(mirror.heroes, SizeIs(4));
+
+    mirror.soldiers = {};
+    game.gotoScene("SceneSoldiers");
+    EXPECT_EQ(game.text("selected.title"), textOf(game, "soldier1"));
+}
+
 TEST(SlotOverlay, AStrongerPieceComparesGreenAndGoesIntoTheHerosHand) {
     Driver game(beginner("SceneHeroDetail", [](server::Player& player) {
         player.equipment.piece(1, 1, 1)->inBag = player.equipment.piece(1, 1, 3)->inBag = 1;
