@@ -109,6 +109,7 @@ Battlefield BattleReader::battlefield() const {
     entry_.read("self", field.refreshPoint.self);
     entry_.read("enemy", field.refreshPoint.enemy);
     entry_.read("leftBound", field.refreshPoint.leftBound);
+    entry_.read("rightBound", field.refreshPoint.rightBound);
     return field;
 }
 

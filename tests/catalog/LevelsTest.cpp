@@ -140,6 +140,16 @@ TEST_F(Levels, PreviewsFollowFromWhatIsFielded) {
     EXPECT_EQ(catalog.levels.find({1, 18})->newMonsters.back(), (PreviewUnit{"boss2", 10}));
 }
 
+TEST_F(Levels, PreviewsStayWithinTheirChaptersLevels) {
+    constexpr std::pair<int, int> ranges[] = {{1, 12}, {5, 35}, {18, 105}, {25, 190}};
+    for (const auto& [map, record] : catalog.levels.all()) {
+        for (const PreviewUnit& shown : map.isCampaign() ? record.newMonsters : std::vector<PreviewUnit>()) {
+            const auto [lowest, highest] = ranges[map.world - 1];
+            EXPECT_EQ(std::clamp(shown.lv, lowest, highest), shown.lv) << map.text() << ' ' << shown.name;
+        }
+    }
+}
+
 TEST_F(Levels, SpawnsFallOnWholeTicks) {
     EXPECT_EQ(spawnTime(0, 200), 100);
     EXPECT_EQ(spawnTime(250, 200), 1300);

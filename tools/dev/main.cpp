@@ -63,6 +63,15 @@ int main(int argc, char** argv) {
     addLookOptions(battle, look);
     battle.callback([&] { status = dev::fight(fight, look); });
 
+    std::vector<int> worlds;
+    CLI::App& levels = *commandLine.add_subcommand("levels", "Have the scripted player fight every level once");
+    levels.add_option("WORLD", worlds, "Only these worlds");
+    levels.callback([&] { status = dev::playLevels(worlds); });
+
+    CLI::App& balance = *commandLine.add_subcommand("balance", "Measure how hard every level is");
+    balance.add_option("WORLD", worlds, "Only these worlds");
+    balance.callback([&] { status = dev::balance(worlds); });
+
     commandLine.add_subcommand("bench", "Measure speed and memory")->callback([&] { status = dev::bench(); });
 
     try {

@@ -45,6 +45,13 @@ struct FightOptions {
 /// Has the scripted player fight a level; the last line is a JSON object of how it ended.
 int fight(const FightOptions& options, const Look& look);
 
+/// Has the scripted player fight each level of these worlds, or of all, once. Throws when a battle does not end.
+int playLevels(const std::vector<int>& worlds);
+
+/// Prints how hard each level of these worlds, or of all, is; the last line is a JSON object of the sums. Fails when
+/// a level is too hard for its recommended power, or when most are won by a player far below it.
+int balance(const std::vector<int>& worlds);
+
 /// Prints the figures of all benchmarks; the last line is a JSON object of them.
 int bench();
 

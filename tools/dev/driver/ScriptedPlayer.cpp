@@ -20,13 +20,15 @@ constexpr int steeringFinger = 1;
 constexpr double steeringY = 180;
 
 constexpr double meleeCastRange = 330;
-constexpr double woundedShare = 0.5;
+constexpr double woundedShare = 0.6;
+constexpr double dyingShare = 0.25;
 constexpr double safeDistance = 520;
 constexpr double behindSoldiers = 150;
 constexpr double homeGround = 600;
 constexpr double escortDistance = 250;
 constexpr double closeEnough = 70;
 constexpr double alarmDistance = 700;
+constexpr double musterShare = 0.9;
 
 bool isMelee(catalog::RoleType type) {
     return type == catalog::RoleType::GroundFighter || type == catalog::RoleType::GroundDefender;
@@ -172,9 +174,23 @@ std::optional<size_t> ScriptedPlayer::urgentSlot() const {
     return std::nullopt;
 }
 
+bool ScriptedPlayer::musters() {
+    OriginalSceneGame& scene = battleScene(game_);
+    battle::Battle& battle = scene.battle();
+    const FoodPanel& panel = *scene.hud().foodPanel;
+    const battle::Unit* enemy = battle.getFirstMonster();
+    const bool isPressed = enemy && enemy->x < battle.mainHero()->leftBound + homeGround + alarmDistance;
+    if (isPressed || !scene.field().enemyBase || panel.food.value() >= panel.food.cap() * musterShare) {
+        isMustering_ = false;
+    } else if (panel.food.value() < panel.slots()[nextSlot_].button.cost && !shieldOf(battle)) {
+        isMustering_ = true;
+    }
+    return isMustering_;
+}
+
 void ScriptedPlayer::sendSoldier() {
     const std::optional<FoodPanel>& panel = battleScene(game_).hud().foodPanel;
-    if (!panel || panel->slots().empty()) {
+    if (!panel || panel->slots().empty() || musters()) {
         return;
     }
     const FoodPanel::Slot& next = panel->slots()[nextSlot_];
@@ -210,16 +226,20 @@ void ScriptedPlayer::leadHero() {
     const bool hasArmy = scene.hud().foodPanel && !scene.hud().foodPanel->slots().empty();
     const battle::Unit* shield = shieldOf(scene.battle());
     const bool isAlone = hero.x > hero.leftBound + homeGround && (!shield || shield->x < hero.x - escortDistance);
-    const bool keepsBack = hasArmy && (hero.hpShare() < woundedShare || isAlone);
+    const std::optional<double> front = enemyFront();
+    const bool isOutflanked = front && *front < hero.x - closeEnough;
+    const bool keepsBack = hasArmy && (hero.hpShare() < woundedShare || isAlone || isOutflanked);
     if (hero.isAuto == keepsBack) {
         press(scene.hud().autoHeroBtn().get("autoRun"));
     }
     if (!keepsBack) {
         return steer(Heading::None);
     }
-    const double safe = enemyFront().value_or(hero.x + safeDistance) - safeDistance;
-    const double wanted = shield && !isAlone ? shield->x - behindSoldiers : hero.x;
-    const double goal = std::max(hero.leftBound, std::min(wanted, safe));
+    const double safe = front.value_or(hero.x + safeDistance) - safeDistance;
+    const bool isCovered = shield && !isAlone;
+    const double wanted = isCovered ? shield->x - behindSoldiers : hero.x;
+    const bool dares = isCovered && !isOutflanked && hero.hpShare() > dyingShare;
+    const double goal = std::max(hero.leftBound, dares ? wanted : std::min(wanted, safe));
     if (std::abs(goal - hero.x) < closeEnough) {
         steer(Heading::None);
     } else {

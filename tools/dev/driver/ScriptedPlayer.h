@@ -26,7 +26,7 @@ struct BattleReport {
 
 /// Fights the battle on the screen as a competent player would, by touching the real controls: it sends the soldiers
 /// of the team in turn, casts at what is in reach, finishes what can be finished, and keeps the hero back while it is
-/// wounded or without an escort.
+/// wounded, outflanked or without an escort.
 class ScriptedPlayer {
 public:
     /// An idle player only closes what pauses the battle.
@@ -41,6 +41,8 @@ private:
     void dismissInterruption();
     void act();
     bool execute();
+    /// Once the front has fallen, food is saved for a whole company, for soldiers sent one by one die one by one.
+    bool musters();
     void sendSoldier();
     std::optional<size_t> urgentSlot() const;
     void castSkill();
@@ -52,6 +54,7 @@ private:
 
     Driver& game_;
     bool isIdle_;
+    bool isMustering_ = false;
     size_t nextSlot_ = 0;
     int nextSkill_ = 1;
     Heading heading_ = Heading::None;
