@@ -1,8 +1,14 @@
 #include <httplib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 
 #include "base/Files.h"
+#include "base/Strings.h"
 #include "protocol/GameResult.h"
 #include "server/ServerFixture.h"
 
@@ -13,9 +19,69 @@ using namespace protocol;
 
 using Http = ServerTest;
 
+constexpr std::string_view noAnswer = "no answer";
+
 Envelope envelopeOf(const httplib::Result& result) {
-    return result ? Envelope::parse(result->body).value() : Envelope::failure("no answer", "");
+    return result ? Envelope::parse(result->body).value() : Envelope::failure(noAnswer, "");
 }
+
+constexpr int startPatienceMs = 30'000;
+
+/// The server program in a process of its own, on a free port of loopback, until it is killed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& directory) {
+        const std::string program = TORVANE_SERVER_PROGRAM;
+        const std::string dataDirectory = directory.string();
+        int output[2];
+        if (::pipe(output) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::close(output[0]);
+            ::close(output[1]);
+            ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDirectory.c_str(), nullptr);
+            ::_exit(EXIT_FAILURE);
+        }
+        ::close(output[1]);
+        port_ = readPort(output[0]);
+        ::close(output[0]);
+    }
+
+    ~ServerProcess() { kill(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    /// 0 when it did not start.
+    int port() const { return port_; }
+
+    void kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+    }
+
+private:
+    /// From its first line, "Listening on 127.0.0.1:<port>".
+    static int readPort(int descriptor) {
+        std::string line;
+        pollfd ready{.fd = descriptor, .events = POLLIN};
+        char letter = 0;
+        while (!line.ends_with('\n') && ::poll(&ready, 1, startPatienceMs) == 1 &&
+               ::read(descriptor, &letter, 1) == 1) {
+            line += letter;
+        }
+        const size_t colon = line.rfind(':');
+        return colon == std::string::npos ? 0 : parseInt(trim(line.substr(colon + 1))).value_or(0);
+    }
+
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
 
 TEST_F(Http, WhatTheLibraryRejectsStillGetsAnEnvelope) {
     const Caller caller = join(SampleStage::Start);
@@ -89,6 +155,83 @@ TEST_F(Http, WhatWasAnsweredSurvivesACrashAndNoSecretIsStored) {
 
     writeFile(afterCrash.path() / "file", "");
     EXPECT_THROW(LocalServer(clock, {.dataDirectory = afterCrash.path() / "file"}), FileError);
+}
+
+/// Four players add a coin at a time, as fast as the server answers, until it is killed. Each restart must find every
+/// coin that was answered, and at most the one more of each player that was under way.
+TEST_F(Http, AKillDuringRequestsLosesNothingThatWasAnswered) {
+    constexpr int playerCount = 4;
+    constexpr int answersBeforeTheKill = 40;
+    constexpr int kills = 3;
+    constexpr auto patience = std::chrono::seconds(60);
+    const TemporaryDirectory directory;
+    std::vector<SampleAccount> accounts;
+    {
+        LocalServer setup(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+        for (int index = 0; index < playerCount; ++index) {
+            accounts.push_back(SampleAccounts(setup).create(SampleStage::Start, fmt::format("Player{}", index)));
+        }
+    }
+    const std::string battle = battleResult(1, 1, 3);
+    std::optional<std::string> battleAnswer;
+    std::vector<int> fewest(playerCount);
+    std::vector<int> most(playerCount);
+    for (int kill = 0; kill <= kills; ++kill) {
+        ServerProcess server(directory.path());
+        ASSERT_NE(server.port(), 0);
+        httplib::Client client("127.0.0.1", server.port());
+        // A battle that was answered once is answered alike ever after, and pays once.
+        const Envelope answer =
+            envelopeOf(client.Post(targetFor(accounts[0], "map/gameover"), battle, "application/json"));
+        ASSERT_TRUE(answer.isSuccess);
+        EXPECT_EQ(answer.content, battleAnswer.value_or(answer.content.value_or("")));
+        battleAnswer = answer.content;
+        for (int index = 0; index < playerCount; ++index) {
+            const auto coins =
+                Caller::contentOf<General>(envelopeOf(client.Get(targetFor(accounts[index], "users")))).coins;
+            if (kill > 0) {
+                EXPECT_GE(coins, fewest[index]) << "after kill " << kill;
+                EXPECT_LE(coins, most[index]) << "after kill " << kill;
+            }
+            fewest[index] = most[index] = coins;
+        }
+        if (kill == kills) {
+            break;
+        }
+
+        std::atomic<int> answered = 0;
+        std::atomic<int> playing = playerCount;
+        const auto play = [&](int index) {
+            httplib::Client own("127.0.0.1", server.port());
+            own.set_read_timeout(10);
+            // The request that the kill stops may have been stored, or not.
+            ++most[index];
+            while (true) {
+                const Envelope envelope =
+                    envelopeOf(own.Post(targetFor(accounts[index], "users"), R"({"coins":1})", "application/json"));
+                if (!envelope.isSuccess) {
+                    EXPECT_EQ(envelope.errorCode, noAnswer) << "only the kill may stop a request";
+                    break;
+                }
+                ++fewest[index];
+                ++most[index];
+                ++answered;
+            }
+            --playing;
+        };
+        std::vector<std::jthread> players;
+        for (int index = 0; index < playerCount; ++index) {
+            players.emplace_back(play, index);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (answered < answersBeforeTheKill && playing == playerCount &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(playing, playerCount);
+        server.kill();
+        players.clear();
+    }
 }
 
 } // namespace

@@ -15,16 +15,19 @@ inline int64_t testStartMs() {
     return DateTime{2026, 3, 10, 9}.toSeconds() * 1000;
 }
 
-/// Sends one account's game requests. A path leaves out the player id: "users/check?actions=6".
+/// The path and query of one account's game request. A path leaves out the player id: "users/check?actions=6".
+inline std::string targetFor(const SampleAccount& account, std::string path) {
+    path += path.find('?') == std::string::npos ? "?token=" : "&token=";
+    path.insert(path.find_first_of("/?"), fmt::format("/{}", account.id));
+    return std::string(protocol::gameServerPath) + path + account.token;
+}
+
+/// Sends one account's game requests.
 class Caller {
 public:
     Caller(LocalServer& server, SampleAccount account) : account(std::move(account)), server_(&server) {}
 
-    std::string target(std::string path) const {
-        path += path.find('?') == std::string::npos ? "?token=" : "&token=";
-        path.insert(path.find_first_of("/?"), fmt::format("/{}", account.id));
-        return std::string(protocol::gameServerPath) + path + account.token;
-    }
+    std::string target(const std::string& path) const { return targetFor(account, path); }
 
     protocol::Envelope send(const std::string& method, const std::string& path, const std::string& body = "") const {
         return protocol::Envelope::parse(server_->answer({method, target(path), {}, body})).value();
