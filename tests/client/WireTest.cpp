@@ -128,6 +128,10 @@ TEST_F(Wire, Maps) {
             {.star = 0, .chapter = 1, .mapLevel = 5, .actions = -10, .actionUpdate = true, .requestId = "r"}),
         R"(POST elitemap/7/gameover?token=t%2Bk {"actionUpdate":true,"actions":-10,"chapter":1,"groupId":2,"mapLevel":5,"playerId":7,"requestId":"r","star":0})");
     expect(api.map.openBox(1, 3, true), "GET map/7/open?token=t%2Bk&groupid=2&iscoin=true&chapter=1&section=3");
+    expect(api.eliteMap.openBox(2, 4, false),
+           "GET elitemap/7/open?token=t%2Bk&groupid=2&iscoin=false&chapter=2&section=4");
+    expect(api.map.saveopenBox({.rewardDiamond = 20, .rewardType = 1}),
+           R"(POST map/7/saveopen?token=t%2Bk&groupid=2 {"rewardCoins":0,"rewardDiamond":20,"rewardType":1})");
     expect(api.eliteMap.saveopenBox({.rewardCoins = 5}),
            R"(POST elitemap/7/saveopen?token=t%2Bk&groupid=2 {"rewardCoins":5,"rewardDiamond":0,"rewardType":0})");
     expect(api.eliteMap.purchaseSectionCount(1, 3),
@@ -170,6 +174,12 @@ TEST_F(Wire, Rewards) {
     expect(
         api.treasureShop.updateTreasureShop({.general = data.general}, "u"),
         R"(POST treasureshop/7?token=t%2Bk&groupid=2&uuid=u {"general":GENERAL,"refreshTime":0,"treasureItems":[]})");
+    data.treasureShop = ShopStock{.refreshTime = 98};
+    expect(api.treasureShop.refreshTreasureShop(),
+           R"(POST treasureshop/7/refresh?token=t%2Bk&groupid=2 {"refreshTime":98,"treasureItems":[]})");
+    expect(api.pvpShop.getTreasureShop(), "GET pvptreasureshop/7?token=t%2Bk&groupid=2");
+    expect(api.pvpShop.updateTreasureShop({}, "a b"),
+           R"(POST pvptreasureshop/7?token=t%2Bk&groupid=2&uuid=a%20b {"refreshTime":0,"treasureItems":[]})");
     expect(api.pvpShop.refreshTreasureShop(),
            R"(POST pvptreasureshop/7/refresh?token=t%2Bk&groupid=2 {"refreshTime":99,"treasureItems":[]})");
     expect(
