@@ -23,6 +23,8 @@ TEST_F(ReplyChecks, EachFailureHasItsPopup) {
         {{.status = 502, .body = "<html>"}, "hide expired:<network_error>", "retry"},
         {refusal("Err_1"), "hide expired:<Err_1>", "hide expired:<Err_1>"},
         {refusal("Err_7"), "hide choice:<Err_7> store", "hide message:<Err_7> fields"},
+        {refusal(errors::waitingForStore), "hide message:<Err_Waiting_valid_result> fields",
+         "hide message:<Err_Waiting_valid_result> fields"},
         {refusal("Err_3"), "hide message:<Err_3> fields", "hide message:<Err_3> fields"},
         {refusal("odd"), "hide message:said fields", "hide message:said fields"},
         {refusal(""), "hide message:said fields", "hide message:said fields"},
