@@ -26,6 +26,7 @@ TEST_F(Units, SoldiersGrowWithLevelAndSoul) {
             << each.name << " " << each.level;
     }
     EXPECT_EQ(catalog.soldierList.getSoldierInfo({}, "soldier1")->bestCombat, 7);
+    EXPECT_EQ(catalog.soldierList.find("soldier1")->foodcost, 8);
     EXPECT_EQ(catalog.soldierList.find("soldier9")->unlockPrice, 200000);
     EXPECT_EQ(catalog.soldierList.getSoulNum("soldier9", 9), 150);
     EXPECT_FALSE(catalog.soldierList.getSoulNum("soldier9", 10));
@@ -69,6 +70,7 @@ TEST_F(Units, OnlyThePlayersHeroWearsThePlayersUpgrades) {
     player.hero(1)->skillLevels = {1, 0, 0, 0};
     protocol::EquipmentPiece& sword = *player.equipment.piece(1, weaponType, 1);
     sword.equipped = true;
+    EXPECT_EQ(catalog.heroList.getHeroInfo(player, {"hero1"})->power, 15);
     EXPECT_EQ(getHeroPrompt(catalog, player, 1), 148);
 
     sword.normalLevel = 11;
