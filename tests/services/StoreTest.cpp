@@ -115,7 +115,12 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
                                         .sandbox = host + "/sandbox/verifyReceipt"},
                        .device = {.targetAppStore = "apple"}});
             shop.answer.state = test.state;
+            testing::internal::CaptureStderr();
             shop.buy(0);
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(logged, HasSubstr("Receipt check"));
+            EXPECT_THAT(logged, Not(HasSubstr("SGkh"))) << "a receipt is never logged";
+            EXPECT_THAT(logged, Not(HasSubstr("4869")));
             EXPECT_EQ(requests, test.requests);
             EXPECT_EQ(shop.heard, test.heard);
             EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
