@@ -157,7 +157,10 @@ TEST_F(BattleScene, AWinShowsTheMissionsAndNothingCanTakeTheirPlace) {
     slay(*scene().field().enemyBase);
     slay(hero());
     scene().showStory({});
-    EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 2000, twoFramesMs);
+    game.wait(500);
+    suspend();
+    EXPECT_EQ(game.overlay(), "") << "no pause menu that could abandon the won battle";
+    EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 1500, twoFramesMs);
     EXPECT_FALSE(game.isShown("grpFront"));
     EXPECT_TRUE(hasHeard("battle_cheer"));
     EXPECT_THAT(missionCheck->achieved, ElementsAre(true, true, true));
