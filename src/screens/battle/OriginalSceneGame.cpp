@@ -114,7 +114,7 @@ void OriginalSceneGame::createControlUI() {
     hud().createArrows(arrowInset);
     hud().pauseBtn().isVisible = !app.help.isHelp();
     hud().pauseBtn().onTouch = [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Began && !battle().isPaused()) {
+        if (touch.phase == TouchPhase::Began && !battle().isPaused() && !battle().isGameOver()) {
             app.music.playSoundEffect("common_click");
             showPauseOverlay();
         }

@@ -154,8 +154,10 @@ TEST_F(BattleScene, LeavingThroughThePauseMenuUploadsNothing) {
 
 TEST_F(BattleScene, AWinShowsTheMissionsAndNothingCanTakeTheirPlace) {
     enter(castleLevel);
+    const Vec2 pause = game.centreOf("pauseBtn");
     slay(*scene().field().enemyBase);
     slay(hero());
+    game.tapAt(pause);
     scene().showStory({});
     game.wait(500);
     suspend();
