@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "services/Services.h"
 #include "shell/LoadingIndicator.h"
+#include "shell/TopBar.h"
 #include "shell/params/AccountParams.h"
 
 namespace torvane::dev {
@@ -68,6 +69,9 @@ TEST(Login, TheClockIsAskedQuietlyUntilTheServerIsUp) {
 
 TEST(Login, ANewPlayerGetsInAsAGuest) {
     Driver game({.account = {}});
+    EXPECT_THAT(game.app().scenes.history(), ElementsAre(testing::Field(&SceneWrapper::Entry::name, "SceneLogin")));
+    EXPECT_FALSE(game.app().serverData.isLoaded);
+    EXPECT_FALSE(game.app().topBar.isVisible);
     EXPECT_EQ(game.text("version"), "Version 133");
     EXPECT_EQ(game.text("userName"), "");
     EXPECT_FALSE(game.isShown("bangding"));

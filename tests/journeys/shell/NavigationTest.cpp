@@ -119,5 +119,15 @@ TEST_F(Navigation, BackOffersToSaveChangesAndLeavesEitherWay) {
     }
 }
 
+TEST(BaseScenes, StandOnTheCanvasInTheMiddleOfEachScreen) {
+    const std::pair<Vec2, Vec2> cases[] = {{{1136, 640}, {88, 0}}, {{960, 640}, {0, 0}}, {{1024, 768}, {32, 64}}};
+    for (const auto& [size, corner] : cases) {
+        Driver game({.scene = "SceneChallenge", .contentSize = size});
+        const Group& view = game.app().scenes.currentScene()->view();
+        EXPECT_EQ(view.get("mainGroup").position(), corner);
+        EXPECT_EQ(view.get("mainBg").position(), size * 0.5);
+    }
+}
+
 } // namespace
 } // namespace torvane::dev
