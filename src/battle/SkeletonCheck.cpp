@@ -56,8 +56,8 @@ constexpr Prop props[] = {
     {"towers/barrier", "towers/barrier", "stand1 stand2 stand3 die1 die2 die3 beated"},
     {"towers/barrierEnemy", "towers/barrierEnemy", "stand1 stand2 stand3 die1 die2 die3 beated"},
     {"towers/barrierRival", "towers/barrierRival", "stand1 stand2 stand3 die1 die2 die3 beated"},
-    {"ship/a_chuan_1", "ship/ship", "stand attack! beated"},
-    {"ship/a_chuan_2", "ship/ship", "stand attack! beated"},
+    {"ship/a_chuan_1", "ship/ship", "stand beated"},
+    {"ship/a_chuan_2", "ship/ship", "stand attack beated"},
     {"ship/chuan_bullet", "ship/ship", "attack attack_end"},
     {"effects/fx_hit", "effects/commonEffects", "fx_hit1"},
     {"effects/fx_slow", "effects/commonEffects", "fx_slow"},
@@ -126,8 +126,9 @@ private:
         inspect("spine/hero2/hero2", "spine/hero2/hero2").needFrame("fx1_2");
         inspect("spine/hero3/hero_bullet", "spine/hero3/hero3").needPieces(heroWeapons());
         inspect("spine/bosses/boss1", "spine/bosses/boss1").needBlow("skill", bossRearmSeconds);
+        inspect("spine/ship/a_chuan_1", "spine/ship/ship").needBlow("attack");
         SkeletonInspection stern = inspect("spine/ship/a_chuan_2", "spine/ship/ship");
-        stern.needLastEvents("attack", {"2", "3"});
+        stern.needLastEvents("attack", {"2", "3"}, "attackStart");
         stern.needFrame("fx_bullet");
     }
 
@@ -181,6 +182,10 @@ private:
         body.needAnimations("skill3 attack_ko!");
         for (const std::string& name : split(isPrince ? "skill1 skill2" : "skill1 skill2 skill3 attack_ko", ' ')) {
             body.needBlow(name);
+        }
+        // Every event of an execution strikes the boss.
+        if (!isPrince) {
+            body.needEventCount("attack_ko", 1);
         }
         body.needPieces(heroWeapons());
         for (const Outfits::Piece& weapon : heroWeapons()) {

@@ -58,11 +58,24 @@ void SkeletonInspection::needLength(std::string_view name, double shortest, doub
     }
 }
 
-void SkeletonInspection::needLastEvents(std::string_view name, const std::vector<std::string>& texts) {
+void SkeletonInspection::needLastEvents(std::string_view name, const std::vector<std::string>& texts,
+                                        std::string_view event) {
     const SkeletonData::Animation* found = animation(name);
-    if (found && (found->events.size() < texts.size() ||
-                  !std::ranges::equal(std::span(found->events).last(texts.size()), texts, {}, &SkeletonEvent::text))) {
-        fail(fmt::format("the events of \"{}\" must end with the texts: {}", name, fmt::join(texts, ", ")));
+    if (!found) {
+        return;
+    }
+    const auto last = std::span(found->events).last(std::min(texts.size(), found->events.size()));
+    const bool isNamed =
+        event.empty() || std::ranges::all_of(last, [&](const auto& each) { return each.name == event; });
+    if (last.size() < texts.size() || !isNamed || !std::ranges::equal(last, texts, {}, &SkeletonEvent::text)) {
+        fail(fmt::format("the events of \"{}\" must end with {}the texts: {}", name,
+                         event.empty() ? "" : fmt::format("{} events with ", event), fmt::join(texts, ", ")));
+    }
+}
+
+void SkeletonInspection::needEventCount(std::string_view name, size_t count) {
+    if (const auto* found = animation(name); found && found->events.size() != count) {
+        fail(fmt::format("\"{}\" has {} events, not {}", name, found->events.size(), count));
     }
 }
 

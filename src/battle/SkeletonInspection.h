@@ -32,8 +32,10 @@ public:
     /// An attack has one "attackStart", no later than `latest`, and goes on for `tail` seconds at least.
     void needBlow(std::string_view name, double latest = endless, double tail = 0);
     void needLength(std::string_view name, double shortest, double longest);
-    /// The last events of an animation carry these texts.
-    void needLastEvents(std::string_view name, const std::vector<std::string>& texts);
+    /// The last events of an animation carry these texts, and this name if one is given.
+    void needLastEvents(std::string_view name, const std::vector<std::string>& texts, std::string_view event = {});
+    /// Where each event does something, their number is part of the balance.
+    void needEventCount(std::string_view name, size_t count);
     void needPieces(std::span<const Outfits::Piece> pieces);
     void needFrame(std::string_view frame);
 
