@@ -4,7 +4,6 @@
 
 #include "app/Launch.h"
 #include "dev/commands/Commands.h"
-#include "sheets/Sheets.h"
 
 using namespace torvane;
 
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
 
     CLI::App& sheets = *commandLine.add_subcommand("sheets", "Save contact sheets of every skeleton and atlas");
     sheets.add_option("DIR", directory, "Where the pictures go")->required();
-    sheets.callback([&] { sheets::writeAllSheets(directory); });
+    sheets.callback([&] { dev::writeContactSheets(directory); });
 
     std::vector<std::string> only;
     CLI::App& shots = *commandLine.add_subcommand("shots", "Save a picture of each screen, overlay and popup");

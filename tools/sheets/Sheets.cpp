@@ -107,10 +107,16 @@ SkeletonData loadSkeleton(const std::string& skeleton) {
     return SkeletonData::load(resourceDirectory() / (skeleton + ".json"));
 }
 
-Exhibit posed(std::string caption, const Model& model, const std::string& animation, double seconds) {
+Exhibit posed(std::string caption, const Model& model, const std::string& animation, double seconds,
+              const std::vector<std::pair<std::string, std::string>>& pieces = {}) {
     return {std::move(caption), [=](Group& sheet) -> Node& {
                 Resources& resources = sheet.engine().resources();
                 auto& figure = sheet.add<Skeleton>(resources.skeleton(model.skeleton), resources.atlas(model.atlas));
+                for (const auto& [slot, attachment] : pieces) {
+                    if (!figure.setAttachment(slot, attachment)) {
+                        throw FileError(model.skeleton, fmt::format("no slot {} with {}", slot, attachment));
+                    }
+                }
                 if (!animation.empty()) {
                     figure.setAnimation(0, animation, false);
                     figure.advance(seconds);
@@ -173,16 +179,24 @@ void writePoses(const std::vector<std::string>& skeletons, const fs::path& png, 
 }
 
 void writeLineUp(const std::vector<std::string>& skeletons, const fs::path& png, const SheetOptions& options) {
+    std::vector<Dressed> figures;
+    for (const std::string& skeleton : skeletons) {
+        figures.push_back({fs::path(skeleton).filename(), skeleton});
+    }
+    writeDressed(figures, png, options);
+}
+
+void writeDressed(const std::vector<Dressed>& figures, const fs::path& png, const SheetOptions& options) {
     constexpr double shareShown = 0.45;
     Row row;
-    for (const std::string& skeleton : skeletons) {
+    for (const auto& [caption, skeleton, pieces] : figures) {
         const SkeletonData data = loadSkeleton(skeleton);
         const auto* shown = data.findAnimation(options.animations.empty() ? "stand" : options.animations.front());
         if (!shown && !data.animations.empty()) {
             shown = &data.animations.begin()->second;
         }
-        row.push_back(posed(fs::path(skeleton).filename(), {skeleton}, shown ? shown->name : "",
-                            shown ? shown->duration * shareShown : 0));
+        row.push_back(
+            posed(caption, {skeleton}, shown ? shown->name : "", shown ? shown->duration * shareShown : 0, pieces));
     }
     writeSheet({row}, png, options.zoom);
 }

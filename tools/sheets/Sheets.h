@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torvane::sheets {
@@ -25,6 +26,17 @@ void writePoses(const std::vector<std::string>& skeletons, const std::filesystem
 /// These skeletons standing side by side.
 void writeLineUp(const std::vector<std::string>& skeletons, const std::filesystem::path& png,
                  const SheetOptions& options = {});
+
+/// A skeleton that shows other attachments in some of its slots, as the game dresses it.
+struct Dressed {
+    std::string caption;
+    std::string skeleton;
+    std::vector<std::pair<std::string, std::string>> pieces; ///< Slot, then attachment.
+};
+
+/// These dressed skeletons side by side, posed as in a line-up.
+void writeDressed(const std::vector<Dressed>& figures, const std::filesystem::path& png,
+                  const SheetOptions& options = {});
 
 /// A line-up for each folder of skeletons, the poses of each skeleton and the frames of each atlas.
 void writeAllSheets(const std::filesystem::path& directory);

@@ -27,6 +27,9 @@ int check();
 /// The faults of the levels, and the texts, pictures and sounds that the catalogue names but the resources lack.
 std::vector<std::string> checkCatalog(Engine& engine);
 
+/// Contact sheets of all the art, and of the figures in the outfits that battles give them.
+void writeContactSheets(const std::filesystem::path& directory);
+
 /// Saves `<name>.png` of each shot whose name contains one of `only`, or of all.
 int shots(const std::filesystem::path& directory, const Look& look, const std::vector<std::string>& only);
 
