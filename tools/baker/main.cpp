@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include "baker/ContactSheet.h"
@@ -26,7 +27,8 @@ std::string environment(const char* name, const std::string& fallback) {
 int bake(const std::string& art, const std::string& output, const std::string& cache) {
     const int threads = parseInt(environment("TORVANE_BAKE_JOBS", "")).value_or(std::thread::hardware_concurrency());
     const baker::BakeReport report = baker::bake({art, output, environment("TORVANE_BAKE_CACHE", cache), threads});
-    for (const std::string& error : report.errors) {
+    // The threads finish in any order, and a source is often baked at several densities.
+    for (const std::string& error : std::set(report.errors.begin(), report.errors.end())) {
         fmt::print(stderr, "error: {}\n", error);
     }
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
