@@ -107,8 +107,9 @@ SkeletonData loadSkeleton(const std::string& skeleton) {
     return SkeletonData::load(resourceDirectory() / (skeleton + ".json"));
 }
 
+/// With `atRest`, the animation shows only a figure that shows nothing before it plays.
 Exhibit posed(std::string caption, const Model& model, const std::string& animation, double seconds,
-              const std::vector<std::pair<std::string, std::string>>& pieces = {}) {
+              const std::vector<std::pair<std::string, std::string>>& pieces = {}, bool atRest = false) {
     return {std::move(caption), [=](Group& sheet) -> Node& {
                 Resources& resources = sheet.engine().resources();
                 auto& figure = sheet.add<Skeleton>(resources.skeleton(model.skeleton), resources.atlas(model.atlas));
@@ -117,7 +118,7 @@ Exhibit posed(std::string caption, const Model& model, const std::string& animat
                         throw FileError(model.skeleton, fmt::format("no slot {} with {}", slot, attachment));
                     }
                 }
-                if (!animation.empty()) {
+                if (!animation.empty() && !(atRest && !figure.contentBounds().isEmpty())) {
                     figure.setAnimation(0, animation, false);
                     figure.advance(seconds);
                 }
@@ -192,11 +193,13 @@ void writeDressed(const std::vector<Dressed>& figures, const fs::path& png, cons
     for (const auto& [caption, skeleton, pieces] : figures) {
         const SkeletonData data = loadSkeleton(skeleton);
         const auto* shown = data.findAnimation(options.animations.empty() ? "stand" : options.animations.front());
+        // A building stands as it was set up, and an effect has nothing to show until it plays.
+        const bool atRest = !shown && options.animations.empty();
         if (!shown && !data.animations.empty()) {
             shown = &data.animations.begin()->second;
         }
-        row.push_back(
-            posed(caption, {skeleton}, shown ? shown->name : "", shown ? shown->duration * shareShown : 0, pieces));
+        row.push_back(posed(caption, {skeleton}, shown ? shown->name : "", shown ? shown->duration * shareShown : 0,
+                            pieces, atRest));
     }
     writeSheet({row}, png, options.zoom);
 }
