@@ -60,15 +60,19 @@ TEST(Prologue, AnEarlyExecutePromptCannotHideTheSkillPointer) {
 }
 
 TEST(TutorialBattles, OneTouchResumesTheFirstBattleAndSendsASoldier) {
-    Driver game({.account = SampleStage::Start, .scene = blankScene});
-    enterLevel(game, {1, 1});
-    game.wait(5000);
-    OriginalSceneGame& scene = battleScene(game);
-    EXPECT_NEAR(scene.battle().timeMs(), 1500, Engine::frameMs);
-    const int food = scene.hud().foodPanel->food.value();
-    game.touch(TouchPhase::Began, game.node("soldierBtn1").localToContent());
-    EXPECT_FALSE(scene.battle().isPaused());
-    EXPECT_EQ(scene.hud().foodPanel->food.value(), food - 8);
+    // On the button, and on the pointer's circle below it, which reaches past the button.
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(0, 80)}) {
+        SCOPED_TRACE(offset.y);
+        Driver game({.account = SampleStage::Start, .scene = blankScene});
+        enterLevel(game, {1, 1});
+        game.wait(5000);
+        OriginalSceneGame& scene = battleScene(game);
+        EXPECT_NEAR(scene.battle().timeMs(), 1500, Engine::frameMs);
+        const int food = scene.hud().foodPanel->food.value();
+        game.touch(TouchPhase::Began, game.node("soldierBtn1").localToContent() + offset);
+        EXPECT_FALSE(scene.battle().isPaused());
+        EXPECT_EQ(scene.hud().foodPanel->food.value(), food - 8);
+    }
 }
 
 TEST(TutorialBattles, EachLessonHandsTheBattleOverEvenWhenItsSoldiersFallEarly) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "dev/driver/ScriptedPlayer.h"
 #include "journeys/tutorial/Pupil.h"
 #include "screens/battle/OriginalSceneGame.h"
@@ -121,20 +123,27 @@ TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     EXPECT_FALSE(game.isShown("spotlight.guide"));
 }
 
-/// Takes minutes: run it with --gtest_also_run_disabled_tests after changing the steps.
-TEST(TutorialAtLength, DISABLED_SurvivesAQuitAtEveryStep) {
+/// Quits after each step of one stage in turn, and logs in again.
+class QuitAtEveryStep : public testing::TestWithParam<int> {};
+
+TEST_P(QuitAtEveryStep, StillLetsTheTutorialFinish) {
+    const int stage = GetParam();
     Driver game({.account = {}});
     Pupil pupil(game);
     pupil.logIn();
-    for (int stage = 1; game.app().help.isHelp(); ++stage) {
-        for (int steps = 1; game.app().help.progress.stage == stage && game.app().help.isHelp(); ++steps) {
-            pupil.follow(steps);
-            game.restart();
-            pupil.logIn();
-        }
+    pupil.follow(std::accumulate(std::begin(stageLengths), std::begin(stageLengths) + stage - 1, 0));
+    ASSERT_EQ(game.app().help.progress.stage, stage);
+    for (int steps = 1; game.app().help.progress.stage == stage && game.app().help.isHelp(); ++steps) {
+        pupil.follow(steps);
+        game.restart();
+        pupil.logIn();
     }
+    pupil.finishTutorial();
+    EXPECT_FALSE(game.stored().general.isHelp);
     EXPECT_EQ(game.stored().general.castleLevel(10), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStage, QuitAtEveryStep, testing::Values(1, 2, 3));
 
 } // namespace
 

@@ -46,11 +46,13 @@ void SceneGame_T0::pointAtSoldier() {
         return;
     }
     pause();
-    showGuidance_RU(app.ui, hud(), hud().contentToLocal(slots.front().button.localToContent()), text("tu0_cv1"),
-                    [this] {
-                        resume();
-                        return false;
-                    });
+    // The circle is wider than the button: a touch on its rim sends the soldier too, and only once.
+    CostButton& button = slots.front().button;
+    showGuidance_RU(app.ui, hud(), hud().contentToLocal(button.localToContent()), text("tu0_cv1"), [this, &button] {
+        resume();
+        button.onPress();
+        return true;
+    });
 }
 
 void LessonScene::beginLesson(std::string_view textKey, Action onRelease) {
