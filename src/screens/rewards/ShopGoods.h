@@ -28,9 +28,8 @@ struct ShopGoods {
     int price = 0;
 
     bool isWholePiece() const { return piece && soulGem == 0; }
-    /// The frame of the icon, and the language key of the description.
+    /// The frame of the icon, and the language key of the name and the description.
     std::string imageName() const { return isWholePiece() ? subject : catalog::soulIdOf(subject); }
-    std::string nameKey() const { return piece ? imageName() : subject; }
 };
 
 /// Nothing for goods that the catalogue lacks.

@@ -112,7 +112,7 @@ void ShopOverlay::fillSlot(Group& place, size_t slot, const ShopGoods& goods, bo
     Group& icon = goods.isWholePiece() ? icons::createItemsIcon(app, card, goods.imageName(), 1)
                                        : icons::createSoul(app, card, goods.imageName(), goods.soulGem);
     ui::replacePic(card.get("icon"), icon);
-    card.get<ui::Label>("name").setText(text(goods.nameKey()));
+    card.get<ui::Label>("name").setText(text(goods.imageName()));
     card.get<ui::Label>("price").setText(goods.price);
     if (isSold) {
         icon.desaturation = ui::lockedGrey;

@@ -64,6 +64,7 @@ TEST_F(Shop, SellsSoulsOnceForTheirPrice) {
     game.showOverlay("treasureShop");
     EXPECT_THAT(game.text("countdown"), testing::ContainsRegex("00:(30:00|29:59)"));
     EXPECT_EQ(game.text("item1.price"), "200");
+    EXPECT_EQ(game.text("item1.name"), "Aldric Soul") << "souls are named as souls, like the pieces' souls";
     EXPECT_FALSE(game.isShown("item6.price")) << "goods that the catalogue lacks";
 
     buy("item1");
