@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -10,8 +11,9 @@ namespace torvane {
 
 namespace {
 
-/// Box2D moves a body at most 2 units a step: at 30 Hz that is 1800 points a second, and shots are faster.
-constexpr int substeps = 2;
+/// How far a body may move in one step of the world, in units. Box2D itself allows 2; finer steps keep a fast shot from
+/// passing through a thin body between two looks. Every step costs about as much, however little moves.
+constexpr float unitsPerSubstep = 1;
 
 b2Vec2 toUnits(Vec2 points) {
     return {static_cast<float>(points.x / PhysicsWorld::pointsPerUnit),
@@ -40,12 +42,29 @@ struct Body::State {
     Vec2 position; ///< Where the node was when it and the body last agreed.
     double rotation = 0;
     b2Vec2 positionInUnits{0, 0};
+    Handle<const Body> leader;
 
     void followNode() {
         if (node->position() != position || node->rotation != rotation) {
             body->SetTransform(toUnits(node->position()), toAngle(node->rotation));
+            body->SetAwake(true);
         }
         positionInUnits = body->GetPosition();
+    }
+
+    /// After followNode of every body.
+    void followLeader() {
+        if (!leader || !leader->state_->node) {
+            return;
+        }
+        const State& lead = *leader->state_;
+        if (body->GetPosition() != lead.body->GetPosition()) {
+            body->SetTransform(lead.body->GetPosition(), body->GetAngle());
+            body->SetAwake(true);
+        }
+        body->SetLinearVelocity(lead.body->GetLinearVelocity());
+        positionInUnits = body->GetPosition();
+        node->setPosition(lead.node->position());
     }
 
     void leadNode() {
@@ -90,7 +109,12 @@ void Body::setAngularVelocity(double degreesPerSecond) {
 void Body::setGravityScale(double scale) {
     if (alive()) {
         state_->body->SetGravityScale(static_cast<float>(scale));
+        state_->body->SetAwake(true);
     }
+}
+
+void Body::follow(const Body& leader) {
+    state_->leader = leader;
 }
 
 void Body::setFixtures(std::span<const Fixture> fixtures) {
@@ -122,6 +146,7 @@ void Body::setFixtures(std::span<const Fixture> fixtures) {
     // Without mass a body ignores gravity.
     const b2MassData mass{.mass = 1, .center = {0, 0}, .I = 1};
     body.SetMassData(&mass);
+    body.SetAwake(true);
 }
 
 void Body::remove() {
@@ -144,7 +169,9 @@ struct PhysicsWorld::State final : b2ContactListener {
     };
 
     explicit State(Vec2 gravity) : world(toUnits(gravity * pointsPerUnit)) {
-        world.SetAllowSleeping(false); // A sleeping sensor that is moved by position reports nothing.
+        // A body that has stood still for a while sleeps, and its contacts with other sleepers are not looked at
+        // again. Box2D wakes a body when it is given a velocity; anything else that can change what it touches wakes
+        // it here.
         world.SetContinuousPhysics(false);
         world.SetContactListener(this);
     }
@@ -215,11 +242,18 @@ void PhysicsWorld::step() {
     if (isPaused_) {
         return;
     }
+    float fastest = 0;
     for (const auto& body : state_->bodies) {
         body->state_->followNode();
+        fastest = std::max(fastest, body->state_->body->GetLinearVelocity().LengthSquared());
     }
+    for (const auto& body : state_->bodies) {
+        body->state_->followLeader();
+    }
+    const float frameDistance = std::sqrt(fastest) / Engine::framesPerSecond;
+    const int substeps = std::max(1, static_cast<int>(std::ceil(frameDistance / unitsPerSubstep)));
     for (int substep = 0; substep < substeps; ++substep) {
-        state_->world.Step(1.0f / (Engine::framesPerSecond * substeps), /*velocityIterations=*/1,
+        state_->world.Step(1.0f / static_cast<float>(Engine::framesPerSecond * substeps), /*velocityIterations=*/1,
                            /*positionIterations=*/1);
     }
     for (const auto& body : state_->bodies) {

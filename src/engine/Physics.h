@@ -54,6 +54,10 @@ public:
 
     void setGravityScale(double scale);
 
+    /// Before every step it stands where the leader stands and takes its velocity, until either is removed. Cheaper
+    /// than setting its node to the leader's position each frame: the world can then foresee where it goes.
+    void follow(const Body& leader);
+
     /// Its contacts end, and begin again in the next step where the new fixtures meet something.
     void setFixtures(std::span<const Fixture> fixtures);
 

@@ -44,6 +44,51 @@ TEST_F(PhysicsTest, ASensorMovedByPositionReportsWhatItsFilterLetsThrough) {
     EXPECT_EQ(log, "enemy+ enemy- ");
 }
 
+TEST_F(PhysicsTest, AFollowerKeepsUpWithItsLeaderAndSleepersWakeForWhatChangesThem) {
+    Node& runner = addBody({0, 0}, {1, 2});
+    Node& sensor = addBody({0, 0}, {8, 4});
+    sensor.body->follow(*runner.body);
+    sensor.body->onContact = [&](ContactPhase phase, Node& other) {
+        log += other.name + (phase == ContactPhase::Began ? "+ " : "- ");
+    };
+    addBody({400, 0}, {4, 8}).name = "post";
+    Node& sleeper = addBody({-400, 0}, {2, 1});
+    engine.stepFor(3000);
+    runner.body->setVelocity({200, 0});
+    engine.stepFor(2000);
+    EXPECT_EQ(log, "post+ ");
+    EXPECT_EQ(sensor.position(), runner.position());
+
+    runner.x = -400;
+    engine.step();
+    EXPECT_EQ(log, "post+ post- ");
+    EXPECT_EQ(sensor.x, runner.x);
+
+    // Both still: the sleeping pair meets when either gets a shape that reaches the other, or starts to fall.
+    runner.body->setVelocity({});
+    sleeper.body->onContact = [&](ContactPhase phase, Node&) {
+        log += phase == ContactPhase::Began ? "met " : "parted ";
+    };
+    runner.x = -600;
+    engine.stepFor(3000);
+    log.clear();
+    runner.body->setFixtures(std::array{Fixture::box({-300, -50, 300, 50}, {1, 2})});
+    engine.step();
+    sleeper.body->setGravityScale(1);
+    engine.stepFor(1000);
+    EXPECT_EQ(log, "met parted ");
+}
+
+TEST_F(PhysicsTest, AFastShotMeetsEvenAThinBody) {
+    Node& shot = addBody({0, 0}, {8, 4});
+    Node& wall = stage.addAt<Rect>({1000, 0}, Vec2(2, 100));
+    world->addBody(wall, Fixture::box({-1, -50, 1, 50}, {4, 8}));
+    shot.body->onContact = [&](ContactPhase phase, Node&) { log += phase == ContactPhase::Began ? "hit " : "past "; };
+    shot.body->setVelocity({6000, 0});
+    engine.stepFor(500);
+    EXPECT_EQ(log, "hit past ");
+}
+
 TEST_F(PhysicsTest, AContactHandlerMayRemoveItsNodeTheOtherOrTheWorld) {
     Node& shot = addBody({0, 0}, {8, 4});
     shot.body->onContact = [&](ContactPhase, Node& other) {

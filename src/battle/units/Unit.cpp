@@ -57,8 +57,10 @@ Unit::Unit(Engine&, Battle& battle, const catalog::UnitRecord& record, double st
     const int attackRange = battle.random().between(info.attackRange.low, info.attackRange.high);
     const catalog::Side seen = roleType == catalog::RoleType::Curer ? side() : opposite(side());
     attacksensor = AttackSensor::create(battle, position(), {attackRange, sensorHalfHeight}, seen);
+    attacksensor->body->follow(*body);
     if (info.halo) {
         halo_ = battle.layer(Layer::Halo).add<Halo>(battle, *info.halo, position());
+        halo_->body->follow(*body);
     }
 
     image.onEvent = [this](int track, const SkeletonEvent& event) {
