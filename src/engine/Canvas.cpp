@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,11 @@ constexpr int supersampling = 2;
 constexpr double texelBias = 0.01;
 
 constexpr int largestTextPixels = 256;
+
+/// Pictures and rendered words come and go in many sizes. The C library raises its own bound for mapping a block
+/// apart each time such a block is freed, so that they soon land in the heap, which they leave in pieces that it keeps:
+/// the game grew by tens of megabytes with every round of its screens. A fixed bound gives their memory back.
+constexpr int largestHeapBlock = 256 * 1024;
 
 /// The software renderer multiplies a turned or mirrored picture's area by its texture positions in 32 bits, and reads
 /// wild memory when that overflows. So it gets such pictures in tiles of at most this many pixels a side.
@@ -173,6 +179,7 @@ struct Canvas::State {
 
 Canvas::Canvas(Window* window, Vec2 contentSize, std::vector<ImageVariant> variants, Resources& resources, Fonts& fonts)
     : state_(new State{.contentSize = contentSize}) {
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
     if (window) {
         state_->renderer = &window->renderer();
     } else {
