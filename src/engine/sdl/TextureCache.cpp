@@ -12,8 +12,12 @@ namespace torvane {
 namespace {
 
 constexpr uint64_t framesToKeepWords = 60;
-constexpr uint64_t framesToKeepPictures = 1;
-constexpr double pictureBudgetPixels = 20e6;
+
+/// The pictures kept beyond those of the frame at hand. A picture at twice the scale takes four times the memory, so
+/// the room is counted in bytes: in a large window a screen that is left makes way for the next, rather than the game
+/// keeping hundreds of megabytes of screens that it may not show again.
+constexpr double pictureBudgetBytes = 192e6;
+constexpr double bytesPerPixel = 4;
 constexpr uint32_t alphaBits = 0xff000000;
 
 uint32_t desaturated(uint32_t argb, int tenths) {
@@ -48,22 +52,22 @@ void TextureCache::beginFrame(double contentScale) {
     }
     variant_ = best;
     std::erase_if(words_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > framesToKeepWords; });
-    dropPicturesOverBudget();
 }
 
 void TextureCache::dropPicturesOverBudget() {
-    const auto area = [](const auto& entry) { return entry.second.pixels.x * entry.second.pixels.y; };
-    double excess = -pictureBudgetPixels * std::max(1.0, variant_.scale * variant_.scale);
+    const auto bytes = [](const auto& entry) { return entry.second.pixels.x * entry.second.pixels.y * bytesPerPixel; };
+    double excess = -pictureBudgetBytes;
     for (const auto& entry : pictures_) {
-        excess += area(entry);
+        excess += bytes(entry);
     }
     while (excess > 0) {
+        // What the frame at hand has drawn stays: its batches still point at it.
         const auto oldest =
             std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (frame_ - oldest->second.lastUsed <= framesToKeepPictures) {
+        if (oldest->second.lastUsed == frame_) {
             return;
         }
-        excess -= area(*oldest);
+        excess -= bytes(*oldest);
         pictures_.erase(oldest);
     }
 }
@@ -77,6 +81,8 @@ const TextureCache::Entry& TextureCache::picture(const Texture& texture, double 
             recolour(*surface, greyTenths, invertsAlpha);
         }
         entry = upload(surface->pixels, surface->w, surface->h, surface->pitch);
+        entry.lastUsed = frame_;
+        dropPicturesOverBudget();
     }
     entry.lastUsed = frame_;
     return entry;

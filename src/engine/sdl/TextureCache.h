@@ -10,7 +10,8 @@
 
 namespace torvane {
 
-/// The renderer's copies of pictures and rendered words. What has not been drawn lately is dropped when room is needed.
+/// The renderer's copies of pictures and rendered words. What has not been drawn lately is dropped when room is needed:
+/// pictures when a new one comes in, words a while after their last frame.
 class TextureCache {
 public:
     struct Entry {
