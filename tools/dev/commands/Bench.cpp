@@ -6,6 +6,7 @@ namespace torvane::dev {
 
 namespace {
 
+/// The screens come first, as their start-up is timed from the start of the process.
 constexpr void (*benchmarks[])(Figures&) = {
     benchScreens,
     benchBattle,

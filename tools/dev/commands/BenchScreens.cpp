@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "dev/commands/Commands.h"
 #include "dev/shots/Shots.h"
@@ -18,6 +22,27 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Since the system started this process, which the benchmark is the first to measure: loading the program and its
+/// libraries counts too. The system gives the start in its clock ticks.
+double millisecondsSinceStart() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The fields after the name, which may hold spaces, begin with the state, the third; the start is the 22nd.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    constexpr int fieldsBeforeStart = 19;
+    for (int index = 0; index < fieldsBeforeStart; ++index) {
+        fields >> field;
+    }
+    double startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    constexpr double msInSecond = 1000;
+    return static_cast<double>(now.tv_sec) * msInSecond + static_cast<double>(now.tv_nsec) / 1e6 -
+           startTicks * msInSecond / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double peakMegabytes() {
     constexpr double kilobytesInOne = 1024;
     rusage usage{};
@@ -30,12 +55,18 @@ struct SceneChange {
     std::string name;
 };
 
-/// Enters and draws every screen that the usual account can be shown directly, and gives the slowest to build.
+/// Enters and draws every screen that the usual account can be shown directly, and gives the slowest to change to.
+/// A change costs its frame the building of the screen and the loading of what it shows, beyond the drawing that any
+/// frame has: that is measured on the same screen's next frame.
 SceneChange tour(Driver& game) {
     SceneChange slowest;
     const auto visit = [&](const SceneWrapper::Entry& screen, void (SceneWrapper::*open)(std::string, ScreenParams)) {
         if (!screen.name.empty()) {
-            const double ms = millisecondsOf([&] { (game.app().scenes.*open)(screen.name, screen.params); });
+            const double changeMs = millisecondsOf([&] {
+                (game.app().scenes.*open)(screen.name, screen.params);
+                game.draw();
+            });
+            const double ms = changeMs - millisecondsOf([&] { game.draw(); });
             slowest = ms > slowest.ms ? SceneChange{ms, screen.name} : slowest;
             game.settle();
         }
@@ -57,19 +88,19 @@ SceneChange tour(Driver& game) {
 } // namespace
 
 void benchScreens(Figures& figures) {
-    std::optional<Driver> game;
-    figures["startup_ms"] = millisecondsOf([&] {
-        game.emplace(DriverOptions{.account = std::nullopt});
-        game->draw();
-    });
+    {
+        const Driver start(DriverOptions{.account = std::nullopt});
+        start.draw();
+        figures["startup_ms"] = millisecondsSinceStart();
+    }
 
-    game.emplace();
-    const SceneChange slowest = tour(*game);
-    fmt::print("The slowest screen to build is {}\n", slowest.name);
+    Driver game;
+    const SceneChange slowest = tour(game);
+    fmt::print("The slowest screen to change to is {}\n", slowest.name);
     figures["scene_change_ms"] = slowest.ms;
     figures["peak_mb"] = peakMegabytes();
     for (int count = 1; count < tours; ++count) {
-        tour(*game);
+        tour(game);
     }
     figures["growth_mb"] = peakMegabytes() - figures["peak_mb"];
 }
