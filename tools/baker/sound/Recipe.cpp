@@ -195,7 +195,9 @@ std::vector<Job> soundJobs(const std::filesystem::path& art) {
         }
     }
     std::vector<Job> jobs;
-    for (const auto& [path, sound] : sounds) {
+    for (const auto& entry : sounds) {
+        const std::filesystem::path& path = entry.first;
+        const Element& sound = entry.second;
         const std::string name = path.parent_path().lexically_relative(art) / (sound.get("name") + ".mp3");
         Job& job = jobs.emplace_back(path, name);
         blaming(path, sound, [&] { describe(sound, *patches, job.inputs); });
