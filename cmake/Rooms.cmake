@@ -28,9 +28,9 @@ function(torvane_room folder)
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${target}.checked)
     set(allowed ${folder} base ${ROOM_USES})
     add_custom_command(OUTPUT ${checked}
-        COMMAND ${CMAKE_COMMAND} -DDIRECTORY=${directory} "-DALLOWED=${allowed}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMAND ${CMAKE_COMMAND} -DDIRECTORY=${directory} "-DALLOWED=${allowed}" -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
         COMMAND ${CMAKE_COMMAND} -E touch ${checked}
-        DEPENDS ${sources} COMMENT "Checking the includes of ${folder}" VERBATIM)
+        DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake COMMENT "Checking the includes of ${folder}" VERBATIM)
     add_custom_target(${target}_includes DEPENDS ${checked})
 
     add_library(${target} STATIC ${sources})

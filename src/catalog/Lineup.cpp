@@ -56,7 +56,8 @@ std::vector<PreviewUnit> Lineup::preview() const {
             known->lv = std::max(known->lv, met.lv);
         }
     }
-    std::ranges::stable_partition(preview, [](const PreviewUnit& unit) { return !countsAsBoss(unit.name); });
+    std::stable_partition(preview.begin(), preview.end(),
+                          [](const PreviewUnit& unit) { return !countsAsBoss(unit.name); });
     if (preview.size() > maxPreviewUnits) {
         preview.erase(preview.begin(), preview.end() - maxPreviewUnits);
     }

@@ -21,6 +21,7 @@ public:
     virtual void showPopup_retry(Action retry) = 0;
 
     /// The offer to buy action points. Only screens make it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a screen keeps the action.
     virtual void showBuyActionPop(int /*price*/, const std::string& /*countText*/, Action /*buy*/) {}
 
     /// A screen with text fields hides them before an error popup, and shows them again when its OK is pressed.

@@ -33,7 +33,9 @@ constexpr int largestHeapBlock = 256 * 1024;
 constexpr double largestTurnedTile = 160;
 
 SDL_Color toSdl(Color color) {
-    const auto byte = [](double channel) { return static_cast<Uint8>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5); };
+    const auto byte = [](double channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -163,8 +165,9 @@ struct Canvas::State {
         // A text that is being scaled is rendered at a few sizes only, not at one for each frame.
         const double zoom = std::hypot(paint.transform.c, paint.transform.d) / pixelsPerPoint;
         const double density = pixelsPerPoint * std::max(1.0, std::ceil(zoom * 2 - 0.3)) / 2;
-        const int pixelSize = std::clamp(static_cast<int>(size * density + 0.5), 1, largestTextPixels);
-        const int outlinePixels = outlineWidth > 0 ? std::max(1, static_cast<int>(outlineWidth * density + 0.5)) : 0;
+        const int pixelSize = std::clamp(static_cast<int>(std::lround(size * density)), 1, largestTextPixels);
+        const int outlinePixels =
+            outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * density))) : 0;
         const TextureCache::Entry& words = textures->words(run, pixelSize, outlinePixels);
 
         // Shown pixel for pixel, unless that would make it visibly wider or narrower than it was measured.

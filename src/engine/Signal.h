@@ -33,7 +33,8 @@ public:
         if (listeners_.size() == listeners_.capacity()) {
             sweep();
         }
-        const auto& listener = listeners_.emplace_back(std::make_shared<Listener>(owner.watch(), std::move(function)));
+        const auto& listener =
+            listeners_.emplace_back(std::make_shared<Listener>(Listener{owner.watch(), std::move(function)}));
         return Connection(std::shared_ptr<Watch>(listener, &listener->owner));
     }
 

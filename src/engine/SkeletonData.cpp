@@ -60,7 +60,11 @@ int indexOf(const std::vector<Named>& list, std::string_view name) {
 /// The index of what a JSON text names; null and "" name nothing.
 template <class Named>
 int optionalIndexOf(const std::vector<Named>& list, const Json& name) {
-    return name.is_null() || name == "" ? SkeletonData::none : indexOf(list, name.get<std::string>());
+    if (name.is_null()) {
+        return SkeletonData::none;
+    }
+    const auto& text = name.get_ref<const std::string&>();
+    return text.empty() ? SkeletonData::none : indexOf(list, text);
 }
 
 /// A member that may be absent, without the copy that Json::value makes.

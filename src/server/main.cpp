@@ -27,16 +27,16 @@ sigset_t blockStopSignals() {
 int main(int argc, char** argv) {
     using namespace torvane;
 
-    int port = defaultPort;
-    std::string dataDirectory = defaultDataDirectory();
-    CLI::App program("Torvane's login and game servers, on loopback.", "torvane-server");
-    program.add_option("--port", port, "Port to listen on; 0 takes a free one")
-        ->check(CLI::Range(0, highestPort))
-        ->capture_default_str();
-    program.add_option("--data-dir", dataDirectory, "Directory of the database")->capture_default_str();
-    CLI11_PARSE(program, argc, argv);
-
     try {
+        int port = defaultPort;
+        std::string dataDirectory = defaultDataDirectory();
+        CLI::App program("Torvane's login and game servers, on loopback.", "torvane-server");
+        program.add_option("--port", port, "Port to listen on; 0 takes a free one")
+            ->check(CLI::Range(0, highestPort))
+            ->capture_default_str();
+        program.add_option("--data-dir", dataDirectory, "Directory of the database")->capture_default_str();
+        CLI11_PARSE(program, argc, argv);
+
         const sigset_t stopSignals = blockStopSignals();
         const SystemClock clock;
         server::LocalServer server(clock, {.dataDirectory = dataDirectory, .seed = std::random_device()()});

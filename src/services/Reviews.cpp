@@ -63,10 +63,11 @@ void Reviews::run(std::function<void()> onComplete) {
         callIfSet(onComplete);
         return;
     }
-    engine_.native().showAlert(
-        {.message = "Do you want to rate this game now?",
-         .buttons = {"Yes", "No"},
-         .onChoice = whileAlive([this, onComplete](int button) { answer(button == 0, onComplete); })});
+    engine_.native().showAlert({.message = "Do you want to rate this game now?",
+                                .buttons = {"Yes", "No"},
+                                .onChoice = whileAlive([this, onComplete = std::move(onComplete)](int button) {
+                                    answer(button == 0, onComplete);
+                                })});
 }
 
 void Reviews::answer(bool wantsToRate, const std::function<void()>& onComplete) {

@@ -43,6 +43,7 @@ public:
     /// Until then the store may deliver the transaction again.
     virtual void finishTransaction(const Transaction& /*transaction*/) {}
     virtual bool canLoadProducts() const { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a store keeps the listener.
     virtual void loadProducts(const ProductIds& /*ids*/, ProductListener /*listener*/) {}
     virtual void restore() {}
 

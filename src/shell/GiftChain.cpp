@@ -127,7 +127,8 @@ RewardBag bagOf(const catalog::Gift& gift) {
 Request<ProgressUpdate> withGiftChain(App& app, Request<ProgressUpdate> request, const Owner& screen,
                                       std::optional<PaidCode> code, std::function<void()> onStored) {
     return std::move(request).withoutStoring().alsoStoring(
-        [&app, watch = screen.watch(), code = std::move(code), onStored](const ProgressUpdate& answer) {
+        [&app, watch = screen.watch(), code = std::move(code),
+         onStored = std::move(onStored)](const ProgressUpdate& answer) {
             receive(app, answer, watch.alive(), code, [watch, onStored] {
                 if (watch.alive()) {
                     callIfSet(onStored);

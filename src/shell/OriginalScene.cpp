@@ -67,11 +67,13 @@ Popup* OriginalScene::showPopup(PopupMessage message) {
 }
 
 void OriginalScene::showPopup_S(const std::string& text, Action onOk) {
-    showPopup({.size = smallPopup, .text = text, .onOk = onOk, .hasCancel = onOk != nullptr});
+    const bool hasCancel = onOk != nullptr;
+    showPopup({.size = smallPopup, .text = text, .onOk = std::move(onOk), .hasCancel = hasCancel});
 }
 
 void OriginalScene::showPopup_M(const std::string& text, Action onOk) {
-    showPopup_M(text, onOk, onOk == nullptr);
+    const bool hasOneButton = onOk == nullptr;
+    showPopup_M(text, std::move(onOk), hasOneButton);
 }
 
 void OriginalScene::showPopup_M(const std::string& text, Action onOk, bool hasOneButton) {

@@ -75,7 +75,7 @@ bool Payments::buyCoins(Requester screen, int price) {
                                  .buyCoinsCount = -1,
                                  .buyCoinsTotal = 1,
                                  .purchase = 1};
-    app_.api.users.updateAccountGeneral(purchase).send(screen);
+    app_.api.users.updateAccountGeneral(purchase).send(std::move(screen));
     return true;
 }
 
@@ -85,7 +85,7 @@ bool Payments::buyActions(Requester screen, int price) {
     }
     const GeneralChange purchase{
         .diamonds = -price, .actions = actionsOffered, .buyActionsCount = -1, .buyActionstTotal = 1};
-    app_.api.users.updateAccountGeneral(purchase).send(screen);
+    app_.api.users.updateAccountGeneral(purchase).send(std::move(screen));
     return true;
 }
 

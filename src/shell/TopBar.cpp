@@ -37,7 +37,7 @@ TopBar::TopBar(Engine& engine, App& app)
 
     app.ui.onClick(get<ui::Button>("top.back.houtui"), [this] { goBack(); });
     const auto onField = [this](std::string_view path, const char* event, Action action) {
-        onTouchBegan(get(path), [this, event, action] {
+        onTouchBegan(get(path), [this, event, action = std::move(action)] {
             app_.music.playSoundEffect("common_click");
             app_.flurry.add(event);
             action();

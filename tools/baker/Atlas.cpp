@@ -126,6 +126,7 @@ std::vector<Plan> planImages(const Library& library) {
         }
     }
     std::vector<Plan> plans;
+    plans.reserve(sourcesByAtlas.size());
     for (const auto& entry : sourcesByAtlas) {
         plans.emplace_back([&library, entry] { return imageJobs(library, entry.first, entry.second); });
     }

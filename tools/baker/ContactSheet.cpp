@@ -93,6 +93,7 @@ Bitmap sourceSheet(const fs::path& file, int zoom) {
         }
     }
     std::vector<Exhibit> exhibits;
+    exhibits.reserve(drawings.size());
     for (const Drawing& drawing : drawings) {
         exhibits.push_back({drawing.name, Bitmap::render(drawing, zoom)});
     }

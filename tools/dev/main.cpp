@@ -18,9 +18,7 @@ void addLookOptions(CLI::App& command, dev::Look& look) {
         ->check(CLI::IsMember({"1136x640", "960x640", "1024x768"}));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runCommands(int argc, char** argv) {
     CLI::App commandLine("Tools for the developers of Torvane", "torvane-dev");
     commandLine.require_subcommand(1);
     int status = EXIT_SUCCESS;
@@ -77,9 +75,17 @@ int main(int argc, char** argv) {
         commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runCommands(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "torvane-dev: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return status;
 }

@@ -10,10 +10,14 @@
 
 namespace torvane {
 
-using battle::Action;
 using catalog::GameMode;
 
 namespace {
+
+/// The refresh points are whole numbers; a unit's bounds need not be.
+battle::Bounds between(double left, double right) {
+    return {left, right};
+}
 
 constexpr double heroLeftMargin = 100;
 constexpr double heroStartByCastle = 300;
@@ -93,7 +97,8 @@ double BattleField::frontier() const {
 }
 
 battle::Unit* BattleField::addEnemy(std::string_view id, std::optional<double> x) {
-    const battle::Bounds bounds(points.leftCameraBound + enemyLeftMargin(battle_.gameMode), points.rightCameraBound);
+    const battle::Bounds bounds =
+        between(points.leftCameraBound + enemyLeftMargin(battle_.gameMode), points.rightCameraBound);
     battle::Unit* enemy = createEnemy(battle_, id, x.value_or(points.enemy), bounds);
     if (enemy) {
         strip_.addEnemy(*enemy);
@@ -105,7 +110,7 @@ battle::Unit* BattleField::addSoldier(std::string_view id, std::optional<double>
     const catalog::UnitId unit = catalog::UnitId::parse(id);
     if (!contains(id, "hero")) {
         return createSoldier(battle_, unit.name, unit.level.value_or(1), x.value_or(points.self),
-                             battle::Bounds(points.leftBound, frontier()));
+                             between(points.leftBound, frontier()));
     }
     const catalog::HeroRecord* record = battle_.catalog().heroList.getNPCHeroInfo(unit.name);
     if (!record) {
@@ -119,7 +124,8 @@ battle::Unit* BattleField::addSoldier(std::string_view id, std::optional<double>
 
 void BattleField::sayWhenSeen(battle::Unit& unit, std::string key) {
     battle_.timers().after(unit, bubbleWatchMs, [this, &unit, key = std::move(key)] {
-        if (battle_.isObjInCamera(unit, wellInView) && unit.isIn(Action::Run, Action::Stand, Action::Attack)) {
+        if (battle_.isObjInCamera(unit, wellInView) &&
+            unit.isIn(battle::Action::Run, battle::Action::Stand, battle::Action::Attack)) {
             unit.say(key);
         } else {
             sayWhenSeen(unit, key);
@@ -131,7 +137,7 @@ battle::Hero& BattleField::createMainHero(const catalog::HeroRecord& record, std
     const bool isByShip = base && !base->info.parts;
     const double start = isByShip ? baseX() + heroStartByShip : x.value_or(baseX() + heroStartByCastle);
     battle::Hero& hero = createHero(battle_, record, start, {baseX() + heroLeftMargin, frontier()});
-    hero.limits = battle::Bounds(points.leftCameraBound, points.rightCameraBound);
+    hero.limits = between(points.leftCameraBound, points.rightCameraBound);
     battle_.setMainHero(hero);
     strip_.setHero(hero);
     return hero;

@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-class Atlas;
+struct Atlas;
 
 namespace battle {
 class Role;

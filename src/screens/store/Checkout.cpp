@@ -79,7 +79,7 @@ void Checkout::buy(Requester screen, int productIndex) {
             sendNext();
         });
     };
-    app_.api.purchase.prepare(product.id, price).send(screen, pay);
+    app_.api.purchase.prepare(product.id, price).send(std::move(screen), pay);
 }
 
 bool Checkout::isDue(const OpenOrder& open) const {
@@ -136,7 +136,7 @@ void Checkout::send(const PurchaseOrder& order, Request<protocol::ProgressUpdate
             forget(order);
         }
     };
-    std::move(request).withRetry().onFailure(onFailure).send(*this, [this, order, onSuccess] {
+    std::move(request).withRetry().onFailure(onFailure).send(*this, [this, order, onSuccess = std::move(onSuccess)] {
         logOutcome(std::nullopt);
         forget(order);
         onSuccess();

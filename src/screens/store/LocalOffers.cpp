@@ -74,8 +74,8 @@ LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsD
     hooks.channelPurchase = [this](EventListener listener, const std::string& order) {
         sell(std::move(listener), protocol::fromText<ChannelOrder>(order).productId);
     };
-    hooks.offerVideo = [this](OfferListener listener) { showVideo(std::move(listener)); };
-    hooks.offerWall = [this](OfferListener listener) { showOfferWall(std::move(listener)); };
+    hooks.offerVideo = [this](const OfferListener& listener) { showVideo(listener); };
+    hooks.offerWall = [this](const OfferListener& listener) { showOfferWall(listener); };
     hooks.redeemCode = [this](GiftListener listener, const std::string& code) {
         app_.services.standIns.later([listener = std::move(listener), gift = redeem(code)] { listener(gift); });
     };
@@ -116,7 +116,7 @@ void LocalOffers::sell(EventListener listener, const std::string& productId) {
                    [answer, productId] { answer({.state = "cancelled", .productIdentifier = productId}); });
 }
 
-void LocalOffers::showVideo(OfferListener listener) {
+void LocalOffers::showVideo(const OfferListener& listener) {
     Popup* popup = open("video");
     if (!popup) {
         app_.services.standIns.later([listener] { listener(0, ""); });
@@ -141,7 +141,7 @@ void LocalOffers::showVideo(OfferListener listener) {
     });
 }
 
-void LocalOffers::showOfferWall(OfferListener listener) {
+void LocalOffers::showOfferWall(const OfferListener& listener) {
     Popup* popup = open("wall");
     if (!popup) {
         app_.services.standIns.later([listener] { listener(0, ""); });

@@ -20,8 +20,8 @@ public:
 private:
     Popup* open(std::string_view table);
     void sell(EventListener listener, const std::string& productId);
-    void showVideo(OfferListener listener);
-    void showOfferWall(OfferListener listener);
+    void showVideo(const OfferListener& listener);
+    void showOfferWall(const OfferListener& listener);
     Gift redeem(const std::string& code);
 
     App& app_;

@@ -69,7 +69,8 @@ std::optional<std::string> RigFile::findPart(const std::string& part) const {
 
 Element::Attributes paletteAttributes(const Costume& costume) {
     Element::Attributes attributes(costume.palette.begin(), costume.palette.end());
-    std::ranges::stable_partition(attributes, [](const auto& entry) { return !contains(entry.second, "$"); });
+    std::stable_partition(attributes.begin(), attributes.end(),
+                          [](const auto& entry) { return !contains(entry.second, "$"); });
     return attributes;
 }
 

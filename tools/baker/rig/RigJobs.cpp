@@ -130,6 +130,7 @@ std::vector<Plan> planRigs(const Library& library) {
         pathsByAtlas[RigFile::atlasOf(library, path)].push_back(path);
     }
     std::vector<Plan> plans;
+    plans.reserve(pathsByAtlas.size());
     for (const auto& entry : pathsByAtlas) {
         plans.emplace_back([&library, entry] { return rigJobs(library, entry.first, entry.second); });
     }

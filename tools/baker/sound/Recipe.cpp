@@ -195,9 +195,11 @@ std::vector<Job> soundJobs(const std::filesystem::path& art) {
         }
     }
     std::vector<Job> jobs;
-    for (const auto& [path, sound] : sounds) {
+    for (const auto& entry : sounds) {
+        const std::filesystem::path& path = entry.first;
+        const Element& sound = entry.second;
         const std::string name = path.parent_path().lexically_relative(art) / (sound.get("name") + ".mp3");
-        Job& job = jobs.emplace_back(path, name);
+        Job& job = jobs.emplace_back(Job{.source = path, .inputs = name});
         blaming(path, sound, [&] { describe(sound, *patches, job.inputs); });
         job.make = [=] {
             return Outputs{{name, blaming(path, sound, [&] { return perform(sound, *patches).mp3(); })}};

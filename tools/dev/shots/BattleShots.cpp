@@ -11,7 +11,7 @@ namespace {
 using Play = std::function<void(Driver&)>;
 
 Play fight(catalog::MapId map, double seconds, Play then = {}) {
-    return [=](Driver& game) {
+    return [=, then = std::move(then)](Driver& game) {
         enterLevel(game, map);
         ScriptedPlayer(game).play(seconds);
         callIfSet(then, game);

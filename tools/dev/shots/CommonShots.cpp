@@ -36,7 +36,9 @@ Shot box(std::string_view suffix, RewardBag bag) {
 }
 
 Shot bubble(std::string_view suffix, Vec2 place, Bubble content) {
-    return {.name = fmt::format("bubble-{}", suffix), .scene = {blankScene}, .play = [=](Driver& game) {
+    return {.name = fmt::format("bubble-{}", suffix),
+            .scene = {blankScene},
+            .play = [=, content = std::move(content)](Driver& game) {
                 Group& target =
                     icons::createSoul(game.app(), game.app().scenes.currentScene()->view(), "hero2_soul", 3);
                 target.setPosition(place);

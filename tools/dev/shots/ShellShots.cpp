@@ -16,7 +16,9 @@ Shot opening(std::string name, std::function<void(OriginalScene&, App&)> open) {
 }
 
 Shot tapping(std::string name, std::string path) {
-    return {.name = std::move(name), .scene = {blankScene}, .play = [path](Driver& game) { game.tap(path); }};
+    return {.name = std::move(name), .scene = {blankScene}, .play = [path = std::move(path)](Driver& game) {
+                game.tap(path);
+            }};
 }
 
 void openMenuWithBadges(Driver& game) {

@@ -25,7 +25,10 @@ struct Grid {
     int columns = 0;
     Vec2 cell;
 
-    Vec2 place(int index) const { return {(index % columns + 0.5) * cell.x, (index / columns + 0.5) * cell.y}; }
+    Vec2 place(int index) const {
+        const int row = index / columns;
+        return {(index % columns + 0.5) * cell.x, (row + 0.5) * cell.y};
+    }
 };
 constexpr Grid heroCells{2, {116, 165}};
 constexpr Grid soldierCells{5, {118, 110}};

@@ -33,6 +33,7 @@ int TeamDraft::power(const protocol::Progress& progress) const {
 
 std::vector<protocol::Squad> TeamDraft::teamList() const {
     std::vector<protocol::Squad> list;
+    list.reserve(limits_.squads);
     for (int index = 0; index < limits_.squads; ++index) {
         list.push_back({.teamNumber = index + 1, .soldierList = squads_[index]});
     }
