@@ -5,6 +5,7 @@
 #include "dev/driver/NodeSearch.h"
 #include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
+#include "screens/battle/OriginalSceneGame.h"
 
 namespace torvane::dev {
 
@@ -15,10 +16,26 @@ constexpr double glanceMs = 400;
 constexpr int mostGlances = 100;
 constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
 constexpr int64_t msPerAction = catalog::apInterval * 1000LL;
-/// A level that is lost this many times in a row is not going to be won by this player.
-constexpr int mostLossesInARow = 12;
+/// A level lost so many times in a row waits for a stronger team, which a day of sweeps brings.
+constexpr int lossesBeforeSweeping = 3;
+/// Rests and sweeps without any progress before the player gives up.
+constexpr int mostIdleRests = 300;
+constexpr int longSweep = 10;
+/// The castle's skills are numbered up to this.
+constexpr int mostCastleSkills = 20;
 /// Upgrades in one visit to a roster screen; each costs something, so this is only a guard.
 constexpr int mostUpgrades = 200;
+/// Beside the panel of a sweep's results, where a touch closes it.
+constexpr Vec2 besidePanel{60, 400};
+
+/// The buttons that lead back towards the menu, in the order that they are tried.
+constexpr std::string_view waysBack[] = {"top.back.houtui", "btn_close", "btn_btn2"};
+
+/// What the map of a chapter offers.
+struct Offer {
+    std::optional<int> level; ///< None while the chapter is closed.
+    bool isDone = false;      ///< Every level is won.
+};
 
 /// A new player who plays the campaign through the screens, touching only what a player could, and who waits for the
 /// action points that a battle needs by letting the days go by.
@@ -32,15 +49,26 @@ public:
         dismissAll();
     }
 
-    /// Wins every level of the chapter in turn, as the map offers them, upgrading between them.
+    /// Wins every level of the chapter in turn, as the map offers them, upgrading between them. While the chapter is
+    /// closed to the player's level, or a level is lost again and again, the player rests and sweeps won levels.
     void playChapter(int chapter) {
         int losses = 0;
-        while (const std::optional<int> level = openNextLevel(chapter)) {
-            if (fight()) {
+        int idleRests = 0;
+        for (;;) {
+            const Offer offer = openNextLevel(chapter);
+            if (offer.isDone) {
+                return;
+            }
+            if (offer.level && fight()) {
                 losses = 0;
-                report(fmt::format("{}-{}", chapter, *level));
-            } else if (++losses == mostLossesInARow) {
-                throw std::runtime_error(fmt::format("{}-{} is lost {} times in a row", chapter, *level, losses));
+                idleRests = 0;
+                report(fmt::format("{}-{}", chapter, *offer.level));
+            } else if (!offer.level || ++losses % lossesBeforeSweeping == 0) {
+                if (++idleRests > mostIdleRests) {
+                    throw std::runtime_error(
+                        fmt::format("Chapter {} stays closed or lost after {} rests", chapter, mostIdleRests));
+                }
+                sweepWhenRested(chapter);
             }
             upgrade();
         }
@@ -75,8 +103,9 @@ private:
                 pupil_.follow();
             } else if (game_.overlay() == "SceneStoryOverlay") {
                 game_.tap("skipBtn.yellowBtn");
-            } else if (!game_.overlay().empty() && game_.isShown("btn_close")) {
-                game_.tap("btn_close");
+            } else if (const std::string close = game_.overlay() + ".btn_close";
+                       !game_.overlay().empty() && game_.isShown(close)) {
+                game_.tap(close);
             } else if (!game_.overlay().empty()) {
                 game_.tapAt(game_.app().engine.centre());
             } else {
@@ -87,46 +116,135 @@ private:
         throw std::runtime_error(fmt::format("Cannot leave {} {}", game_.overlay(), game_.popupText()));
     }
 
+    /// Goes back to the main menu, playing out what the game's pointers lead into on the way.
     void toMenu() {
-        for (int glance = 0; game_.scene() != "SceneMenu" && glance < mostGlances; ++glance) {
+        for (int glance = 0; glance < mostGlances; ++glance) {
             dismissAll();
-            game_.tap(game_.isShown("top.back.houtui") ? "top.back.houtui" : "btn_close");
+            // What a claim or a win brings may come a moment later.
+            game_.wait(glanceMs);
+            if (!game_.overlay().empty() || game_.app().popups.getIsDisplay()) {
+                continue;
+            }
+            const std::string scene = game_.scene();
+            if (scene == "SceneMenu") {
+                return;
+            }
+            if (scene.starts_with("SceneGame") && !battleScene(game_).battle().isGameOver()) {
+                ScriptedPlayer(game_).play();
+            } else if (const auto way =
+                           std::ranges::find_if(waysBack, [this](auto path) { return game_.isShown(path); });
+                       way != std::end(waysBack)) {
+                game_.tap(*way);
+            }
             game_.wait(arrivalMs);
         }
-        dismissAll();
+        throw std::runtime_error(fmt::format("No way back to the menu from {}", game_.scene()));
     }
 
-    /// Opens the preparation of the level that the chapter's map points at; none when all are won.
-    std::optional<int> openNextLevel(int chapter) {
+    /// Opens the chapter's map; false when the player's level does not open it yet.
+    bool openMap(int chapter) {
         toMenu();
         game_.tap("playBtn");
         game_.waitFor("SceneChapter");
         game_.wait(arrivalMs);
         dismissAll();
-        game_.tap(fmt::format("chapter{}.zj_{}", chapter, chapter));
+        game_.tap(fmt::format("chapter{}.zj_1", chapter));
+        game_.wait(arrivalMs);
+        if (game_.scene() != "SceneMap") {
+            return false;
+        }
         game_.waitFor("SceneMap");
         game_.wait(arrivalMs);
         dismissAll();
+        return true;
+    }
+
+    /// Taps a point of the map once the map, which scrolls to the next level on its own, stands.
+    void openPoint(const std::string& point) {
+        std::optional<Vec2> before;
+        game_.waitUntil(
+            [&] {
+                const Vec2 centre = game_.centreOf(point);
+                const bool stands = before && before->x == centre.x;
+                before = centre;
+                const bool isOnScreen = centre.x > 0 && centre.x < game_.app().engine.width();
+                return stands && (!isOnScreen || !coverOf(game_.node(point), centre));
+            },
+            60'000);
+        game_.wait(arrivalMs);
+        game_.tap(point);
+        game_.waitFor("SceneMapOverlay");
+    }
+
+    /// Opens the preparation of the level that the chapter's map points at.
+    Offer openNextLevel(int chapter) {
+        if (!openMap(chapter)) {
+            return {};
+        }
         for (int level = 1; level <= catalog::levelsPerChapter; ++level) {
             if (const std::string point = fmt::format("point{}.game_on", level); game_.isShown(point)) {
-                // The map scrolls to the next level on its own, and takes no taps until it stands.
-                game_.waitUntil(
-                    [&] {
-                        const Vec2 centre = game_.centreOf(point);
-                        const Vec2 screen = game_.app().engine.size();
-                        return centre.x > 0 && centre.x < screen.x && !coverOf(game_.node(point), centre);
-                    },
-                    60'000);
-                game_.wait(arrivalMs);
-                game_.tap(point);
-                game_.waitFor("SceneMapOverlay");
+                openPoint(point);
                 game_.tap("btn_go");
                 game_.waitFor("ScenePrepare");
                 dismissAll();
-                return level;
+                return {.level = level};
             }
         }
-        return std::nullopt;
+        return {.isDone = true};
+    }
+
+    /// Lets the action points fill up, and spends them in sweeps of the latest level won with three stars.
+    void sweepWhenRested(int chapter) {
+        std::optional<int> best;
+        for (; chapter > 0 && !best; --chapter) {
+            if (openMap(chapter)) {
+                for (int level = 1; level <= catalog::levelsPerChapter; ++level) {
+                    best = game_.isShown(fmt::format("point{}.stars.slot3.star", level)) ? level : best;
+                }
+            }
+        }
+        ++chapter;
+        if (!best) {
+            throw std::runtime_error("No level has three stars to sweep");
+        }
+        openPoint(fmt::format("point{}.game_off", *best));
+        const protocol::General& general = game_.app().serverData.general;
+        waitFor(general.maxAction - general.actions);
+        int sweeps = 0;
+        for (; sweeps < mostUpgrades; ++sweeps) {
+            game_.tap("btn_sweep10");
+            if (game_.app().popups.getIsDisplay() && general.actions < longSweep * catalog::actionCost(false)) {
+                game_.tap("popup.close");
+                break;
+            }
+            if (game_.app().popups.getIsDisplay()) {
+                game_.tap("popup.okBtn"); // The diamonds for the missing tickets.
+                if (game_.app().popups.getIsDisplay()) {
+                    dismissAll();
+                    break;
+                }
+            }
+            for (int glance = 0; glance < mostGlances && game_.isShown("sweepPanel"); ++glance) {
+                game_.wait(arrivalMs);
+                game_.tapAt(besidePanel);
+            }
+            if (game_.overlay() != "SceneMapOverlay") {
+                dismissAll();
+                break;
+            }
+        }
+        // Without tickets or diamonds for a sweep, the player comes back when the day has renewed them.
+        if (sweeps == 0) {
+            waitFor(general.maxAction);
+        }
+        report(fmt::format("{} sweeps of {}-{}", sweeps * longSweep, chapter, *best));
+    }
+
+    void waitFor(int actions) {
+        if (actions > 0) {
+            game_.skip(actions * msPerAction);
+            waitedMs_ += actions * msPerAction;
+        }
     }
 
     /// Presses the battle's start, and lets the days go by while the action points are short.
@@ -135,10 +253,7 @@ private:
             game_.tap("btn_playBtn");
             if (game_.app().popups.getIsDisplay() && game_.isShown("popup.close")) {
                 game_.tap("popup.close");
-                const protocol::General& general = game_.app().serverData.general;
-                const int missing = std::max(1, catalog::actionCost(false) - general.actions);
-                game_.skip(missing * msPerAction);
-                waitedMs_ += missing * msPerAction;
+                waitFor(std::max(1, catalog::actionCost(false) - game_.app().serverData.general.actions));
                 continue;
             }
             dismissAll();
@@ -168,7 +283,7 @@ private:
     }
 
     /// Taps a button while it buys something: until the coins stop going down.
-    int spendOn(std::string_view button) {
+    int spendOn(const std::string& button) {
         int bought = 0;
         for (; bought < mostUpgrades && game_.isShown(button); ++bought) {
             const int coins = game_.app().serverData.general.coins;
@@ -184,19 +299,48 @@ private:
         return bought;
     }
 
-    void upgrade() {
+    /// Opens a screen of the bottom menu, unfolding the menu when it is folded.
+    void openFromBottomMenu(const std::string& button, std::string_view screen) {
         toMenu();
-        game_.tap("btnHero");
-        game_.waitFor("SceneHero");
+        if (!game_.isShown(button)) {
+            game_.tap("btnsBtn");
+            game_.wait(arrivalMs);
+        }
+        game_.tap(button);
+        game_.waitFor(screen);
         dismissAll();
+    }
+
+    /// Claims what the daily and the main tasks have earned.
+    void claimTasks() {
+        openFromBottomMenu("btnMission", "SceneMission");
+        for (const char* tab : {"btn_day2", "btn_main2"}) {
+            if (game_.isShown(tab)) {
+                game_.tap(tab);
+                game_.wait(glanceMs);
+            }
+            for (int claim = 0; claim < mostGlances && game_.isShown("btn_lingqu"); ++claim) {
+                game_.tap("btn_lingqu[0]");
+                game_.wait(arrivalMs);
+                dismissAll();
+            }
+        }
+        // A level that the claims have reached is shown once the rewards have gone.
+        game_.wait(arrivalMs * 2);
+        dismissAll();
+    }
+
+    void upgrade() {
+        claimTasks();
+        openFromBottomMenu("btnHero", "SceneHero");
         game_.tap("hero1.btn_up");
         game_.waitFor("SceneHeroDetail");
         dismissAll();
         spendOn("hero1.btn_upgrade");
-        toMenu();
-        game_.tap("btnSoldier");
-        game_.waitFor("SceneSoldiers");
-        dismissAll();
+        for (int skill = 1; skill <= protocol::heroSkillCount; ++skill) {
+            spendOn(fmt::format("hero1.skill{}.btn_skillBtn", skill));
+        }
+        openFromBottomMenu("btnSoldier", "SceneSoldiers");
         std::vector<int> types;
         if (const protocol::Team* team = game_.app().serverData.team(protocol::TeamType::Team)) {
             for (const protocol::TeamSoldier& member : team->soldierList) {
@@ -206,6 +350,10 @@ private:
         for (const int type : types) {
             game_.tap(fmt::format("tile{}", type));
             spendOn("btn_upgradeBtn");
+        }
+        openFromBottomMenu("btnBase", "SceneCastle");
+        for (int skill = 1; skill <= mostCastleSkills; ++skill) {
+            spendOn(fmt::format("skill{}.btn_up", skill));
         }
     }
 
