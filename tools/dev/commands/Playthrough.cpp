@@ -83,7 +83,7 @@ public:
         for (const protocol::SoldierProgress& soldier : player.soldiers.soldierList) {
             soldiers += soldier.level > 0 ? fmt::format(" {}:{}", soldier.type, soldier.level) : "";
         }
-        fmt::print("{:<9}{:>5} battles{:>6.1f} days  player {:>2}  hero {:>2}  coins {:>7}  soldiers{}\n", reached,
+        fmt::print("{:<9}{:>5} battles{:>7.2f} days  player {:>2}  hero {:>2}  coins {:>7}  soldiers{}\n", reached,
                    battles, days(), player.general.level, player.heroes.front().level, player.general.coins, soldiers);
         std::fflush(stdout);
     }
@@ -373,7 +373,7 @@ int playThrough(int chapters) {
     for (int chapter = 1; chapter <= chapters; ++chapter) {
         player.playChapter(chapter);
     }
-    fmt::print("{{\"chapters\":{},\"battles\":{},\"wins\":{},\"days\":{:.1f},\"waiting_days\":{:.1f}}}\n", chapters,
+    fmt::print("{{\"chapters\":{},\"battles\":{},\"wins\":{},\"days\":{:.2f},\"waiting_days\":{:.2f}}}\n", chapters,
                player.battles, player.wins, player.days(), player.waitingDays());
     return EXIT_SUCCESS;
 }
