@@ -162,15 +162,16 @@ private:
     /// Taps a point of the map once the map, which scrolls to the next level on its own, stands.
     void openPoint(const std::string& point) {
         std::optional<Vec2> before;
-        game_.waitUntil(
-            [&] {
-                const Vec2 centre = game_.centreOf(point);
-                const bool stands = before && before->x == centre.x;
-                before = centre;
-                const bool isOnScreen = centre.x > 0 && centre.x < game_.app().engine.width();
-                return stands && (!isOnScreen || !coverOf(game_.node(point), centre));
-            },
-            60'000);
+        for (int glance = 0; glance < mostGlances; ++glance) {
+            const Vec2 centre = game_.centreOf(point);
+            const bool stands = before && before->x == centre.x;
+            before = centre;
+            const bool isOnScreen = centre.x > 0 && centre.x < game_.app().engine.width();
+            if (stands && (!isOnScreen || !coverOf(game_.node(point), centre))) {
+                break;
+            }
+            game_.wait(glanceMs);
+        }
         game_.wait(arrivalMs);
         game_.tap(point);
         game_.waitFor("SceneMapOverlay");
