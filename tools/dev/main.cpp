@@ -69,6 +69,12 @@ int runCommands(int argc, char** argv) {
     balance.add_option("WORLD", worlds, "Only these worlds");
     balance.callback([&] { status = dev::balance(worlds); });
 
+    int chapters = 1;
+    CLI::App& playthrough =
+        *commandLine.add_subcommand("playthrough", "Have a new player win the campaign through the screens alone");
+    playthrough.add_option("CHAPTERS", chapters, "How many chapters")->capture_default_str();
+    playthrough.callback([&] { status = dev::playThrough(chapters); });
+
     commandLine.add_subcommand("bench", "Measure speed and memory")->callback([&] { status = dev::bench(); });
 
     try {

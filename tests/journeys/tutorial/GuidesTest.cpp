@@ -1,4 +1,4 @@
-#include "journeys/tutorial/Pupil.h"
+#include "dev/driver/Pupil.h"
 
 namespace torvane::dev {
 

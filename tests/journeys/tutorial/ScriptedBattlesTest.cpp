@@ -1,6 +1,6 @@
 #include "catalog/GameData.h"
+#include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
-#include "journeys/tutorial/Pupil.h"
 #include "screens/battle/OriginalSceneGame.h"
 
 namespace torvane::dev {

@@ -1,7 +1,7 @@
 #include <numeric>
 
+#include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
-#include "journeys/tutorial/Pupil.h"
 #include "screens/battle/OriginalSceneGame.h"
 
 namespace torvane::dev {

@@ -55,6 +55,10 @@ int playLevels(const std::vector<int>& worlds);
 /// a level is too hard for its recommended power, or when most are won by a player far below it.
 int balance(const std::vector<int>& worlds);
 
+/// Has a new player finish the tutorial and win these first chapters through the screens, upgrading between levels
+/// and waiting for action points on the game's clock; the last line is a JSON object of the battles and game days.
+int playThrough(int chapters);
+
 /// Prints the figures of all benchmarks; the last line is a JSON object of them.
 int bench();
 

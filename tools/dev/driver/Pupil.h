@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journeys/Journey.h"
+#include "dev/driver/Driver.h"
 
 namespace torvane::dev {
 

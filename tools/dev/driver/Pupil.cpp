@@ -1,4 +1,4 @@
-#include "journeys/tutorial/Pupil.h"
+#include "dev/driver/Pupil.h"
 
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
