@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "Mutator.h"
 #include "base/Files.h"
 #include "client/LocalSave.h"
 #include "engine/Engine.h"
@@ -140,6 +141,33 @@ TEST_F(Save, OutsideDeveloperModeABadSideFileEndsTheGame) {
     engine.native().chooseAlertButton(0);
     EXPECT_TRUE(engine.isExitRequested());
     EXPECT_EQ(LocalSave(engine).account.userName, "alice");
+}
+
+TEST_F(Save, AnySpoiledFileLoadsAndSavesAgain) {
+    constexpr int rounds = 400;
+    saveAs(LocalSave(engine), "alice");
+    const std::vector<std::string> names{"Game.json", "Game.hash", "credentials"};
+    std::vector<std::string> corpus;
+    for (const std::string& name : names) {
+        corpus.push_back(readFile(file(name)));
+    }
+    Mutator mutator(GTEST_FLAG_GET(random_seed));
+    FuzzBudget budget(rounds);
+    while (budget.more()) {
+        const size_t spoilt = mutator.random().between(0, static_cast<int>(names.size()) - 1);
+        for (size_t index = 0; index < names.size(); ++index) {
+            writeFile(file(names[index]), index == spoilt ? mutator.mutate(corpus[index], corpus) : corpus[index]);
+        }
+        LocalSave game(engine, {.developerMode = mutator.random().chance(80)});
+        // Outside developer mode a save that its side file does not vouch for ends the game, and is kept.
+        if (engine.native().alert()) {
+            engine.native().chooseAlertButton(0);
+            continue;
+        }
+        game.language = "Chinese";
+        game.save();
+        EXPECT_EQ(LocalSave(engine).language, "Chinese") << readFile(file(names[spoilt]));
+    }
 }
 
 } // namespace
