@@ -7,12 +7,11 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "LongRun.h"
 #include "base/Random.h"
-#include "base/Strings.h"
 
 namespace torvane {
 
@@ -90,11 +89,7 @@ private:
 /// How long one fuzz runs: `rounds` rounds, or for TORVANE_FUZZ_SECONDS seconds when that is set.
 class FuzzBudget {
 public:
-    explicit FuzzBudget(int rounds) : rounds_(rounds) {
-        if (const char* value = std::getenv("TORVANE_FUZZ_SECONDS"); value && *value) {
-            seconds_ = parseInt(value).value_or(0);
-        }
-    }
+    explicit FuzzBudget(int rounds) : rounds_(rounds), seconds_(longRunCount("TORVANE_FUZZ_SECONDS", 0)) {}
 
     ~FuzzBudget() {
         testing::Test::RecordProperty("fuzz_rounds", done_);
@@ -119,7 +114,7 @@ public:
 
 private:
     int rounds_;
-    int seconds_ = 0;
+    int seconds_;
     int done_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

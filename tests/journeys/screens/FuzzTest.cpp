@@ -14,13 +14,18 @@ constexpr int replyRounds = 150;
 constexpr size_t shotStep = 15;
 
 std::vector<Shot> shotsToFuzz() {
-    const bool isLong = std::getenv("TORVANE_FUZZ_SECONDS") != nullptr;
+    const bool isLong = longRunCount("TORVANE_FUZZ_SECONDS", 0) > 0;
     std::vector<Shot> chosen;
     const Shots shots = allShots();
     for (size_t index = 0; index < shots.size(); index += isLong ? 1 : shotStep) {
         chosen.push_back(shots[index]);
     }
     return chosen;
+}
+
+std::string contentOf(const std::string& body) {
+    const auto envelope = protocol::Envelope::parse(body);
+    return envelope && envelope->content ? *envelope->content : body;
 }
 
 /// A game staged at one shot after another, with the requests that its screens sent.
@@ -44,7 +49,7 @@ public:
             bodies_.clear();
             for (const SentRequest& request : sent_) {
                 bodies_.push_back(request.url + '\n' + request.body);
-                bodies_.push_back(request.response.body);
+                bodies_.push_back(contentOf(request.response.body));
             }
             bodies_.emplace_back("{}");
         }
@@ -104,7 +109,14 @@ TEST(Fuzz, AnySpoiledReplyEndsInAScreenThatCanBeLeft) {
     while (budget.more()) {
         const int round = budget.done() - 1;
         Driver& game = stages.game(round);
-        game.network().spoil("", [&](std::string body) { return mutator.mutate(std::move(body), stages.bodies()); });
+        // Mostly the content inside a sound envelope, for the readers of the records.
+        game.network().spoil("", [&](std::string body) {
+            const auto envelope = protocol::Envelope::parse(body);
+            if (!envelope || !envelope->content || mutator.random().chance(10)) {
+                return mutator.mutate(std::move(body), stages.bodies());
+            }
+            return protocol::Envelope::success(mutator.mutate(*envelope->content, stages.bodies())).text();
+        });
         try {
             stages.shot().stage(game);
         } catch (const std::runtime_error&) {

@@ -1,13 +1,13 @@
+#include "LongRun.h"
 #include "base/Random.h"
 #include "dev/driver/NodeSearch.h"
 #include "dev/shots/Shots.h"
 #include "journeys/Journey.h"
 
-// A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N.
+// A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N, or many with
+// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=400.
 namespace torvane::dev {
 namespace {
-
-constexpr int touchesPerScreen = 40;
 
 class Monkey {
 public:
@@ -100,6 +100,7 @@ public:
 };
 
 TEST_P(RandomTouches, BreakNothing) {
+    const int touchesPerScreen = longRunCount("TORVANE_TOUCHES", 40);
     const Shots shots = allShots();
     for (size_t index = GetParam(); index < shots.size(); index += shares) {
         const Shot& shot = shots[index];
