@@ -197,6 +197,30 @@ TEST_F(Http, AFullDiskRefusesWhatItCannotStoreAndKeepsWhatWasAnswered) {
     EXPECT_EQ(Caller(again, account).general().coins, coins);
 }
 
+TEST_F(Http, TwoServersOnOneDirectoryLoseNoChangeThatWasAnswered) {
+    constexpr int requestsEach = 60;
+    const TemporaryDirectory directory;
+    LocalServer first(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+    LocalServer second(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+    const Caller caller(first, SampleAccounts(first).create(SampleStage::Start));
+    const int before = caller.general().coins;
+    std::atomic<int> answered = 0;
+    const auto play = [&](LocalServer& server) {
+        const Caller same(server, caller.account);
+        for (int request = 0; request < requestsEach; ++request) {
+            const Envelope answer = same.send("POST", "users", R"({"coins":1})");
+            answered += answer.isSuccess ? 1 : 0;
+            EXPECT_TRUE(answer.isSuccess || answer.errorCode == "Err_server") << answer.errorCode;
+        }
+    };
+    {
+        std::jthread one(play, std::ref(first));
+        std::jthread other(play, std::ref(second));
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(Caller(second, caller.account).general().coins, before + answered);
+}
+
 /// Four players add a coin at a time, as fast as the server answers, until it is killed. Each restart must find every
 /// coin that was answered, and at most the one more of each player that was under way. A long run:
 /// TORVANE_KILLS=200 server_tests --gtest_filter='*AKill*'.
