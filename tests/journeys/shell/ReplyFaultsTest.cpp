@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "journeys/Journey.h"
+#include "protocol/Envelope.h"
 #include "shell/params/BattleParams.h"
 
 // The game's main paid and granting requests, each with every fault of a bad line.
@@ -13,8 +16,8 @@ struct Deed {
     std::function<void(Driver&)> act;
     /// What the reply answers.
     std::string urlPart;
-    /// What a player presses again when the popup did not offer to try again; empty when that is a new deed.
-    std::string again;
+    /// What a player does again when the popup did not offer to try again; unset when that would be a new deed.
+    std::function<void(Driver&)> again;
     /// What the deed pays and grants, as the server has it.
     std::function<Counts(const server::Player&)> counts;
 };
@@ -29,15 +32,20 @@ Counts purse(const server::Player& player) {
     return {player.general.coins, player.general.diamonds};
 }
 
+void buyFirstGoods(Driver& game) {
+    game.tap("item1.face");
+    game.tap("bubble.btn_ok");
+}
+
 std::vector<Deed> deeds() {
     return {
         {"TenDraws",
          {.account = SampleStage::Start,
-          .prepare = [](server::Player& player) { player.general.diamonds = 1000; },
+          .prepare = [](server::Player& player) { player.general.diamonds = 2000; },
           .scene = "SceneLuckdraw"},
          [](Driver& game) { game.tap("right.btn_right"); },
          "type=4",
-         "right.btn_right",
+         [](Driver& game) { game.tap("right.btn_right"); },
          [](const server::Player& player) {
              return Counts{player.general.diamonds, player.timesToday(server::Deed::Draw)};
          }},
@@ -47,7 +55,7 @@ std::vector<Deed> deeds() {
              game.gotoScene("SceneResult", ResultParams{.won = true, .stars = 3, .mapID = catalog::MapId{2, 1}});
          },
          "gameover",
-         "",
+         {},
          purse},
         {"Purchase",
          {.prepare = [](server::Player& player) { player.general.firstPurchase = false; },
@@ -58,35 +66,72 @@ std::vector<Deed> deeds() {
              game.tap("btn_pay");
          },
          "/purchase?",
-         "",
+         {},
          purse},
+        {"ShopPurchase",
+         {.prepare =
+              [](server::Player& player) {
+                  player.general.diamonds = 20'000;
+                  player.shop.refreshTime = DateTime{2025, 3, 12, 13}.toSeconds();
+                  player.shop.treasureItems = {
+                      {.itemType = protocol::ShopItemType::HeroSouls, .itemDetail = "1", .soulGem = 5}};
+              },
+          .scene = blankScene,
+          .start = {2025, 3, 12, 12, 30}},
+         [](Driver& game) {
+             game.showOverlay("treasureShop");
+             buyFirstGoods(game);
+         },
+         "uuid=",
+         // Goods are shown as sold at once; the shop sends an unanswered sale again when it opens.
+         [](Driver& game) {
+             game.app().scenes.hideOverlay();
+             game.showOverlay("treasureShop");
+         },
+         [](const server::Player& player) {
+             return Counts{player.general.diamonds, player.hero(1)->soulGem};
+         }},
         {"HeroUnlock",
          {.account = SampleStage::Start,
           .prepare = [](server::Player& player) { player.general.coins = 1'000'000; },
           .scene = "SceneHero"},
          [](Driver& game) { game.tap("hero2.portrait"); },
          "hero/",
-         "",
+         {},
          [](const server::Player& player) {
              return Counts{player.general.coins, player.hero(2) ? player.hero(2)->level : -1};
          }},
     };
 }
 
+/// The reply's content, changed on the way back from a server that has acted.
+void spoilContent(Network& network, const std::string& part, std::function<std::string(const std::string&)> change) {
+    network.spoil(part, [change = std::move(change)](const std::string& body) {
+        return protocol::Envelope::success(change(protocol::Envelope::parse(body).value().content.value_or(""))).text();
+    });
+}
+
 std::vector<Fault> faults() {
     return {
+        {"lost on the way there", [](Network& network, const std::string& part) { network.fail(part); }},
         {"dropped", [](Network& network, const std::string& part) { network.drop(part); }},
         {"delayed past a scene change", [](Network& network, const std::string& part) { network.delay(part, 2000); },
-         /*leavesTheScene=*/true},
+         true},
         {"cut short",
          [](Network& network, const std::string& part) {
-             network.spoil(part, [](std::string body) { return body.substr(0, body.size() / 2); });
+             network.spoil(part, [](const std::string& body) { return body.substr(0, body.size() / 2); });
          }},
-        {"empty", [](Network& network, const std::string& part) { network.replace(part, ""); }},
-        {"wrongly typed", [](Network& network, const std::string& part) { network.answer(part, "[7]"); }},
+        {"empty",
+         [](Network& network, const std::string& part) { network.spoil(part, [](const std::string&) { return ""; }); }},
+        {"wrongly typed",
+         [](Network& network, const std::string& part) {
+             spoilContent(network, part, [](const std::string&) { return "[7]"; });
+         }},
         {"of the wrong types within",
          [](Network& network, const std::string& part) {
-             network.answer(part, R"({"accountGeneral": [], "general": "none", "heroType": {}, "mapList": 3})");
+             spoilContent(network, part, [](const std::string& content) {
+                 return std::regex_replace(content, std::regex(R"((:)(-?[0-9]+))"), R"($1"$2x")");
+             });
          }},
     };
 }
@@ -129,8 +174,8 @@ TEST_P(ReplyFaults, ShowAPopupAndGrantNothingTwice) {
             game.tap("popup.okBtn");
             game.wait(3000);
         }
-        if (!deed.again.empty() && game.overlay().empty()) {
-            game.tap(deed.again);
+        if (deed.again && game.network().requests(deed.urlPart).size() == 1) {
+            deed.again(game);
             game.wait(3000);
         }
         EXPECT_THAT(deed.counts(game.stored()), testing::AnyOf(before, once));
