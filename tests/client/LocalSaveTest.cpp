@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
+#include "FullDisk.h"
+#include "LongRun.h"
+#include "Mutator.h"
 #include "base/Files.h"
+#include "base/Random.h"
 #include "client/LocalSave.h"
 #include "engine/Engine.h"
 #include "engine/Native.h"
@@ -26,24 +31,6 @@ public:
         held = credentials;
         return true;
     }
-};
-
-/// Lets no file grow beyond a size, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
 };
 
 class Save : public testing::Test {
@@ -140,6 +127,70 @@ TEST_F(Save, OutsideDeveloperModeABadSideFileEndsTheGame) {
     engine.native().chooseAlertButton(0);
     EXPECT_TRUE(engine.isExitRequested());
     EXPECT_EQ(LocalSave(engine).account.userName, "alice");
+}
+
+/// A game saves a count, again and again, and says so after each save, until it is killed. Each time the save must load
+/// with the last count that was said, or the one after it that was under way. A long run: TORVANE_KILLS=200.
+TEST_F(Save, AKillDuringSavesLeavesTheLastOne) {
+    const int kills = longRunCount("TORVANE_KILLS", 10);
+    for (int kill = 0; kill < kills; ++kill) {
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t game = ::fork();
+        if (game == 0) {
+            ::close(said[0]);
+            LocalSave save(engine);
+            for (int count = parseInt(save.language).value_or(0) + 1;; ++count) {
+                save.language = std::to_string(count);
+                save.users.assign(count % 7, {.userName = std::string(count % 300, 'x')});
+                save.save();
+                if (::write(said[1], &count, sizeof count) != sizeof count) {
+                    ::_exit(EXIT_FAILURE);
+                }
+            }
+        }
+        ::close(said[1]);
+        int last = 0;
+        const int savesBeforeTheKill = Random(kill).between(1, 30);
+        for (int count = 0; last < savesBeforeTheKill && ::read(said[0], &count, sizeof count) == sizeof count;) {
+            last = count;
+        }
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        for (int count = 0; ::read(said[0], &count, sizeof count) == sizeof count;) {
+            last = count;
+        }
+        ::close(said[0]);
+        const int loaded = parseInt(LocalSave(engine).language).value_or(-1);
+        ASSERT_THAT(loaded, testing::AnyOf(last, last + 1)) << "kill " << kill;
+    }
+}
+
+TEST_F(Save, AnySpoiledFileLoadsAndSavesAgain) {
+    constexpr int rounds = 400;
+    saveAs(LocalSave(engine), "alice");
+    const std::vector<std::string> names{"Game.json", "Game.hash", "credentials"};
+    std::vector<std::string> corpus;
+    for (const std::string& name : names) {
+        corpus.push_back(readFile(file(name)));
+    }
+    Mutator mutator(GTEST_FLAG_GET(random_seed));
+    FuzzBudget budget(rounds);
+    while (budget.more()) {
+        const size_t spoilt = mutator.random().between(0, static_cast<int>(names.size()) - 1);
+        for (size_t index = 0; index < names.size(); ++index) {
+            writeFile(file(names[index]), index == spoilt ? mutator.mutate(corpus[index], corpus) : corpus[index]);
+        }
+        LocalSave game(engine, {.developerMode = mutator.random().chance(80)});
+        // Outside developer mode a save that its side file does not vouch for ends the game, and is kept.
+        if (engine.native().alert()) {
+            engine.native().chooseAlertButton(0);
+            continue;
+        }
+        game.language = "Chinese";
+        game.save();
+        EXPECT_EQ(LocalSave(engine).language, "Chinese") << readFile(file(names[spoilt]));
+    }
 }
 
 } // namespace

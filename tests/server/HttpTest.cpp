@@ -7,7 +7,10 @@
 #include <csignal>
 #include <thread>
 
+#include "FullDisk.h"
+#include "LongRun.h"
 #include "base/Files.h"
+#include "base/Random.h"
 #include "base/Strings.h"
 #include "protocol/GameResult.h"
 #include "server/ServerFixture.h"
@@ -157,12 +160,73 @@ TEST_F(Http, WhatWasAnsweredSurvivesACrashAndNoSecretIsStored) {
     EXPECT_THROW(LocalServer(clock, {.dataDirectory = afterCrash.path() / "file"}), FileError);
 }
 
+TEST_F(Http, AFullDiskRefusesWhatItCannotStoreAndKeepsWhatWasAnswered) {
+    constexpr int requests = 300;
+    const TemporaryDirectory directory;
+    SampleAccount account;
+    int coins = 0;
+    int refused = 0;
+    {
+        LocalServer full(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+        const Caller caller(full, SampleAccounts(full).create(SampleStage::Start));
+        account = caller.account;
+        coins = caller.general().coins;
+        {
+            uintmax_t largest = 0;
+            for (const auto& file : std::filesystem::directory_iterator(directory.path())) {
+                largest = std::max(largest, file.file_size());
+            }
+            const FullDisk disk(largest + 64 * 1024);
+            for (int request = 0; request < requests; ++request) {
+                const Envelope answer = caller.send("POST", "users", R"({"coins":1})");
+                if (answer.isSuccess) {
+                    ++coins;
+                } else {
+                    EXPECT_EQ(answer.errorCode, "Err_server");
+                    ++refused;
+                }
+            }
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_LT(refused, requests);
+        EXPECT_EQ(caller.general().coins, coins);
+        caller.post("users", R"({"coins":1})");
+        ++coins;
+    }
+    LocalServer again(clock, {.dataDirectory = directory.path()});
+    EXPECT_EQ(Caller(again, account).general().coins, coins);
+}
+
+TEST_F(Http, TwoServersOnOneDirectoryLoseNoChangeThatWasAnswered) {
+    constexpr int requestsEach = 60;
+    const TemporaryDirectory directory;
+    LocalServer first(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+    LocalServer second(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+    const Caller caller(first, SampleAccounts(first).create(SampleStage::Start));
+    const int before = caller.general().coins;
+    std::atomic<int> answered = 0;
+    const auto play = [&](LocalServer& server) {
+        const Caller same(server, caller.account);
+        for (int request = 0; request < requestsEach; ++request) {
+            const Envelope answer = same.send("POST", "users", R"({"coins":1})");
+            answered += answer.isSuccess ? 1 : 0;
+            EXPECT_TRUE(answer.isSuccess || answer.errorCode == "Err_server") << answer.errorCode;
+        }
+    };
+    {
+        std::jthread one(play, std::ref(first));
+        std::jthread other(play, std::ref(second));
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(Caller(second, caller.account).general().coins, before + answered);
+}
+
 /// Four players add a coin at a time, as fast as the server answers, until it is killed. Each restart must find every
-/// coin that was answered, and at most the one more of each player that was under way.
+/// coin that was answered, and at most the one more of each player that was under way. A long run:
+/// TORVANE_KILLS=200 server_tests --gtest_filter='*AKill*'.
 TEST_F(Http, AKillDuringRequestsLosesNothingThatWasAnswered) {
     constexpr int playerCount = 4;
-    constexpr int answersBeforeTheKill = 40;
-    constexpr int kills = 3;
+    const int kills = longRunCount("TORVANE_KILLS", 3);
     constexpr auto patience = std::chrono::seconds(60);
     const TemporaryDirectory directory;
     std::vector<SampleAccount> accounts;
@@ -223,6 +287,8 @@ TEST_F(Http, AKillDuringRequestsLosesNothingThatWasAnswered) {
         for (int index = 0; index < playerCount; ++index) {
             players.emplace_back(play, index);
         }
+        // The kill comes at a moment of its own each time.
+        const int answersBeforeTheKill = Random(kill).between(1, 80);
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (answered < answersBeforeTheKill && playing == playerCount &&
                std::chrono::steady_clock::now() < deadline) {

@@ -103,6 +103,9 @@ void SceneLuckdraw::press(DrawType type) {
 }
 
 void SceneLuckdraw::payAndDraw(DrawType type) {
+    if (unanswered_ && unanswered_->type == type && !unanswered_->isFree) {
+        return overlayupdateAward(type, true);
+    }
     app.gameData.pay(*this, kindOf(type).payment(), [this, type] { overlayupdateAward(type, true); });
 }
 
@@ -112,11 +115,11 @@ void SceneLuckdraw::overlayupdateAward(DrawType type, bool offersVideo) {
 }
 
 void SceneLuckdraw::draw(DrawType type, bool isFree, bool offersVideo) {
-    if (requestId_.empty()) {
-        requestId_ = requestUUID();
+    if (!unanswered_ || unanswered_->type != type || unanswered_->isFree != isFree) {
+        unanswered_ = {type, isFree, requestUUID()};
     }
     const auto showResult = [this, type, offersVideo](const protocol::DrawReply& reply) {
-        requestId_.clear();
+        unanswered_.reset();
         useOffer(type);
         app.scenes.showOverlay("SceneLuckdraw_overlay",
                                DrawResult{type, reply.data, offersVideo && type == DrawType::CoinOnce});
@@ -124,7 +127,7 @@ void SceneLuckdraw::draw(DrawType type, bool isFree, bool offersVideo) {
         app.tips.resetSoldierTable();
         app.tips.resetEquipmentTable();
     };
-    app.api.awardShop.updateAwardShop(type, isFree, requestId_).withRetry().send(*this, showResult);
+    app.api.awardShop.updateAwardShop(type, isFree, unanswered_->requestId).withRetry().send(*this, showResult);
 }
 
 /// After a paid draw the server's time stamp is the old one, and so the offer is back at once.

@@ -40,8 +40,14 @@ private:
 
     FreeDraw coin_{protocol::DrawType::CoinOnce};
     FreeDraw diamond_{protocol::DrawType::DiamondOnce};
-    /// Held until a draw succeeds.
-    std::string requestId_;
+    /// A draw that was sent and whose answer could not be used. Pressing its button again sends it again under its id,
+    /// without paying again, so that it is paid and granted once.
+    struct Unanswered {
+        protocol::DrawType type;
+        bool isFree = false;
+        std::string requestId;
+    };
+    std::optional<Unanswered> unanswered_;
 };
 
 } // namespace torvane

@@ -57,6 +57,17 @@ TEST(Prepare, OneSoldierMovesAtATimeAndEachMoveIsSaved) {
     EXPECT_FALSE(game.isShown("soldier4.select"));
 }
 
+TEST(Prepare, ASoldierThatALateReplyTookFromTheTeamCannotBeDismissed) {
+    Driver game = playerAt({1, 5});
+    open(game, {1, 5});
+    ASSERT_TRUE(game.isShown("chooseSoldier1.member"));
+    game.app().serverData.team(TeamType::Team)->soldierList.clear();
+    tapAndWait(game, "chooseSoldier1.member", moveMs);
+    EXPECT_FALSE(game.isShown("chooseSoldier1.member"));
+    tapAndWait(game, "soldier2", moveMs);
+    EXPECT_THAT(storedTeam(game), ElementsAre(2));
+}
+
 TEST(Prepare, ALevelsRestrictionsChangeTheTeamOnlyHere) {
     Driver game = playerAt({1, 5}, [](Player& player) {
         player.hero(4)->level = player.hero(2)->level = 1;

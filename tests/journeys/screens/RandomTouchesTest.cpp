@@ -1,13 +1,13 @@
+#include "LongRun.h"
 #include "base/Random.h"
 #include "dev/driver/NodeSearch.h"
 #include "dev/shots/Shots.h"
 #include "journeys/Journey.h"
 
-// A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N.
+// A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N, or many with
+// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=400.
 namespace torvane::dev {
 namespace {
-
-constexpr int touchesPerScreen = 40;
 
 class Monkey {
 public:
@@ -100,7 +100,9 @@ public:
 };
 
 TEST_P(RandomTouches, BreakNothing) {
+    const int touchesPerScreen = longRunCount("TORVANE_TOUCHES", 40);
     const Shots shots = allShots();
+    int touches = 0;
     for (size_t index = GetParam(); index < shots.size(); index += shares) {
         const Shot& shot = shots[index];
         const uint64_t seed = GTEST_FLAG_GET(random_seed) * shots.size() + index;
@@ -108,7 +110,7 @@ TEST_P(RandomTouches, BreakNothing) {
         shot.stage(game);
         Monkey monkey(game, seed, /*hasBadLine=*/Random(seed).chance(50));
         try {
-            for (int touch = 0; touch < touchesPerScreen; ++touch) {
+            for (int touch = 0; touch < touchesPerScreen; ++touch, ++touches) {
                 monkey.act();
             }
         } catch (const std::exception& error) {
@@ -116,6 +118,7 @@ TEST_P(RandomTouches, BreakNothing) {
                           << error.what();
         }
     }
+    std::printf("%d touches\n", touches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RandomTouches, testing::Range(0, RandomTouches::shares));

@@ -45,6 +45,10 @@ void Network::refuse(std::string urlPart, std::string_view errorCode, std::strin
     replace(std::move(urlPart), protocol::Envelope::failure(errorCode, message).text());
 }
 
+void Network::spoil(std::string urlPart, std::function<std::string(std::string)> change) {
+    faults_.push_back({.urlPart = std::move(urlPart), .change = std::move(change)});
+}
+
 std::vector<SentRequest> Network::requests(std::string_view urlPart) const {
     std::vector<SentRequest> matching;
     std::ranges::copy_if(log_, std::back_inserter(matching),
@@ -80,6 +84,9 @@ Network::Fault Network::takeFault(std::string_view url) {
 void Network::send(HttpRequest request, Listener listener) {
     const Fault fault = takeFault(request.url);
     Reply reply{fault.response ? *fault.response : server_(request), std::move(listener), fault.delayMs};
+    if (fault.change) {
+        reply.response.body = fault.change(std::move(reply.response.body));
+    }
     if (reply.remainingMs >= request.timeoutMs) {
         reply.response = failure("Timed out");
         reply.remainingMs = request.timeoutMs;

@@ -35,6 +35,9 @@ public:
     void answer(std::string urlPart, std::string content);
     void refuse(std::string urlPart, std::string_view errorCode, std::string_view message = "Refused");
 
+    /// The server acts, and its reply's body comes changed by `change`.
+    void spoil(std::string urlPart, std::function<std::string(std::string)> change);
+
     /// The requests whose address contains the part, oldest first.
     std::vector<SentRequest> requests(std::string_view urlPart = {}) const;
 
@@ -57,6 +60,7 @@ private:
         std::string urlPart;
         std::optional<HttpResponse> response;
         double delayMs = 0;
+        std::function<std::string(std::string)> change;
     };
 
     struct Reply {

@@ -261,6 +261,10 @@ void ScenePrepare::tapSoldier(const std::string& name) {
 }
 
 void ScenePrepare::dismiss(size_t slot) {
+    // A late reply may have changed the team since the slots were drawn.
+    if (slot >= members().size()) {
+        return slots_->showSoldiers(members());
+    }
     if (isEditable_ && !level_.soldierLimit) {
         isEditable_ = false;
         removeSoldier(slot, [this] { finishMove(); });
