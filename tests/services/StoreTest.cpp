@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <thread>
 
@@ -113,13 +115,69 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
                                         .sandbox = host + "/sandbox/verifyReceipt"},
                        .device = {.targetAppStore = "apple"}});
             shop.answer.state = test.state;
+            testing::internal::CaptureStderr();
             shop.buy(0);
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(logged, HasSubstr("Receipt check"));
+            EXPECT_THAT(logged, Not(HasSubstr("SGkh"))) << "a receipt is never logged";
+            EXPECT_THAT(logged, Not(HasSubstr("4869")));
             EXPECT_EQ(requests, test.requests);
             EXPECT_EQ(shop.heard, test.heard);
             EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
         }
         peer.stop();
     }
+}
+
+/// A key and a certificate that vouches for itself alone, for a peer that no one trusts.
+struct SelfSigned {
+    SelfSigned() {
+        constexpr long validSeconds = 3600;
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+    SelfSigned(const SelfSigned&) = delete;
+    SelfSigned& operator=(const SelfSigned&) = delete;
+
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+};
+
+TEST(ReceiptCheck, TrustsNoPeerThatItCannotVerifyAndKeepsThePurchase) {
+    const SelfSigned identity;
+    httplib::SSLServer peer(identity.certificate, identity.key);
+    ASSERT_TRUE(peer.is_valid());
+    std::atomic<int> requests = 0;
+    peer.Post("/verifyReceipt", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.set_header("Connection", "close");
+        response.set_content(R"({"status":0})", "application/json");
+    });
+    const std::string host = "https://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&peer] { peer.listen_after_bind(); });
+    {
+        Shop shop({.receiptCheck = {.production = host + "/verifyReceipt", .sandbox = host + "/verifyReceipt"},
+                   .device = {.targetAppStore = "apple"}});
+        shop.buy(0);
+        EXPECT_EQ(requests, 0);
+        EXPECT_THAT(shop.heard, IsEmpty());
+        EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("store.finish"))));
+        ASSERT_TRUE(shop.engine.native().alert());
+        EXPECT_EQ(shop.engine.native().alert()->message, "unable_purchase");
+    }
+    peer.stop();
 }
 
 TEST(Reviews, AsksAtItsIntervalsUntilItIsAnswered) {

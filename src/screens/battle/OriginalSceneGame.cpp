@@ -114,7 +114,7 @@ void OriginalSceneGame::createControlUI() {
     hud().createArrows(arrowInset);
     hud().pauseBtn().isVisible = !app.help.isHelp();
     hud().pauseBtn().onTouch = [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Began && !battle().isPaused()) {
+        if (touch.phase == TouchPhase::Began && !battle().isPaused() && !battle().isGameOver()) {
             app.music.playSoundEffect("common_click");
             showPauseOverlay();
         }
@@ -141,8 +141,9 @@ void OriginalSceneGame::createSkillUI() {
 void OriginalSceneGame::didShow() {
     app.music.playMusic("gameMusic");
     app.engine.onSystem.connect(*this, [this](SystemEvent event) {
-        // Over a story or the missions, the pause overlay would take their place.
-        const bool isBusy = battle().isPaused() || !app.scenes.overlayName().empty();
+        // Over a story or the missions the pause overlay would take their place, and once the battle is decided its
+        // menu would throw the result away.
+        const bool isBusy = battle().isPaused() || battle().isGameOver() || !app.scenes.overlayName().empty();
         if (event == SystemEvent::Suspend && hud().pauseBtn().isVisible && !isBusy) {
             showPauseOverlay();
         }

@@ -154,10 +154,15 @@ TEST_F(BattleScene, LeavingThroughThePauseMenuUploadsNothing) {
 
 TEST_F(BattleScene, AWinShowsTheMissionsAndNothingCanTakeTheirPlace) {
     enter(castleLevel);
+    const Vec2 pause = game.centreOf("pauseBtn");
     slay(*scene().field().enemyBase);
     slay(hero());
+    game.tapAt(pause);
     scene().showStory({});
-    EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 2000, twoFramesMs);
+    game.wait(500);
+    suspend();
+    EXPECT_EQ(game.overlay(), "") << "no pause menu that could abandon the won battle";
+    EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 1500, twoFramesMs);
     EXPECT_FALSE(game.isShown("grpFront"));
     EXPECT_TRUE(hasHeard("battle_cheer"));
     EXPECT_THAT(missionCheck->achieved, ElementsAre(true, true, true));

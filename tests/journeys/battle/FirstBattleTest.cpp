@@ -86,6 +86,10 @@ TEST(FirstBattle, ANewPlayerWinsTheFirstLevelAndFindsItWonAfterARestart) {
 
     game.tap("btn_btn2");
     prepareNextLevel(game, 2);
+    // The first level keeps its pause button hidden; the second has it.
+    startBattle(game);
+    game.tap("pauseBtn");
+    expectResumeAfterPause(game);
 
     game.restart();
     logIn(game);

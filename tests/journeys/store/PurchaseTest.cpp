@@ -1,5 +1,10 @@
+#include <regex>
+
+#include "base/Files.h"
+#include "catalog/Rewards.h"
 #include "engine/Native.h"
 #include "journeys/Journey.h"
+#include "server/Tables.h"
 #include "services/BridgeStores.h"
 #include "services/Services.h"
 #include "shell/LoadingIndicator.h"
@@ -248,6 +253,28 @@ TEST(Store, CodesAreFreeOrPaidOrRefused) {
     standIns.hooks.redeemCode = [](const GiftListener& listener, const std::string&) { listener({.reference = "x"}); };
     redeem(game, "EMPTY");
     EXPECT_FALSE(game.app().loading.isShown());
+}
+
+TEST(Vip, EveryPageSaysWhatTheServerGrantsEachDay) {
+    const server::Tables tables(resourceDirectory());
+    ui::Language language(resourceDirectory());
+    const std::regex number("[0-9]+");
+    for (const std::string_view name : ui::languageNames) {
+        language.set(name);
+        for (int level = 0; level <= catalog::maxVipLevel; ++level) {
+            const std::string page = language[fmt::format("vip_{}", level)];
+            std::vector<int> promised;
+            for (auto match = std::sregex_iterator(page.begin(), page.end(), number); match != std::sregex_iterator();
+                 ++match) {
+                promised.push_back(std::stoi(match->str()));
+            }
+            const server::Privileges& granted = tables.privileges(level);
+            const std::vector<int> expected{
+                granted.actionPurchases,          granted.coinPurchases, granted.eliteResets, granted.arenaRefills,
+                catalog::dailyMineAttacks(level), granted.sweepTickets};
+            EXPECT_EQ(promised, expected) << name << " VIP" << level;
+        }
+    }
 }
 
 TEST(Store, TheOldShopTradesDiamondsForCoins) {
