@@ -133,7 +133,7 @@ Shots commonShots() {
         showing("board-advancedHero", advanceHero, 2000),
         showing("board-advancedPiece", advancePiece, 2000),
         bubble("skill", {800, 300}, SkillBubble{"hero4", 3}),
-        bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"01_jitui_name", "01_jitui_describe"}),
+        bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"07_qianxing_name", "07_qianxing_describe"}),
         bubble("monster", {400, 250}, MonsterBubble{"monster14", 12}),
         bubble("dropBelow", {400, 200}, DropsBubble{"hero2_soul"}),
         bubble("dropAbove", {890, 480}, DropsBubble{"zs_wuqi_04"}),
