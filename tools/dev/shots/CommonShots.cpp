@@ -117,7 +117,7 @@ void advancePiece(App& app, Group& /*view*/) {
 }
 
 void offerSoldiers(App& app, Group& /*view*/) {
-    showPopup_soldierUnlock(app, app.language.format("overlay_monster", 24000),
+    showPopup_soldierUnlock(app, app.language.format("uiPrompt1", 24000),
                             {"soldier4", "soldier7", "soldier8", "soldier12", "soldier15"}, {});
 }
 
