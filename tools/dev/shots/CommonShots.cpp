@@ -42,7 +42,13 @@ Shot bubble(std::string_view suffix, Vec2 place, Bubble content) {
                 Group& target =
                     icons::createSoul(game.app(), game.app().scenes.currentScene()->view(), "hero2_soul", 3);
                 target.setPosition(place);
-                popInfo::touch(game.app(), target, content);
+                Bubble shown = content;
+                // A skill's texts are given by their keys, so that the bubble shows in the chosen language.
+                if (auto* skill = std::get_if<SoldierSkillBubble>(&shown)) {
+                    skill->name = game.app().language[skill->name];
+                    skill->description = game.app().language[skill->description];
+                }
+                popInfo::touch(game.app(), target, shown);
                 game.touch(TouchPhase::Began, place);
             }};
 }
@@ -111,7 +117,7 @@ void advancePiece(App& app, Group& /*view*/) {
 }
 
 void offerSoldiers(App& app, Group& /*view*/) {
-    showPopup_soldierUnlock(app, app.language.format("overlay_monster", 24000),
+    showPopup_soldierUnlock(app, app.language.format("uiPrompt1", 24000),
                             {"soldier4", "soldier7", "soldier8", "soldier12", "soldier15"}, {});
 }
 
@@ -127,7 +133,7 @@ Shots commonShots() {
         showing("board-advancedHero", advanceHero, 2000),
         showing("board-advancedPiece", advancePiece, 2000),
         bubble("skill", {800, 300}, SkillBubble{"hero4", 3}),
-        bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"Knock-back", "Hurls its foe back one time in five."}),
+        bubble("soldierSkill", {600, 450}, SoldierSkillBubble{"07_qianxing_name", "07_qianxing_describe"}),
         bubble("monster", {400, 250}, MonsterBubble{"monster14", 12}),
         bubble("dropBelow", {400, 200}, DropsBubble{"hero2_soul"}),
         bubble("dropAbove", {890, 480}, DropsBubble{"zs_wuqi_04"}),
