@@ -23,14 +23,6 @@ constexpr int longSweep = 10;
 constexpr int mostCastleSkills = 20;
 /// Upgrades in one visit to a roster screen; each costs something, so this is only a guard.
 constexpr int mostUpgrades = 200;
-/// Beside the panel of a sweep's results, where a touch closes it.
-constexpr Vec2 besidePanel{60, 400};
-
-/// What the map of a chapter offers.
-struct Offer {
-    std::optional<int> level; ///< None while the chapter is closed.
-    bool isDone = false;      ///< Every level is won.
-};
 
 /// A new player who plays the campaign through the screens, touching only what a player could, and who waits for the
 /// action points that a battle needs by letting the days go by.
@@ -51,7 +43,7 @@ public:
         int losses = 0;
         int idleRests = 0;
         for (;;) {
-            const Offer offer = openNextLevel(chapter);
+            const Offer offer = way_.openNextLevel(chapter);
             if (offer.isDone) {
                 return;
             }
@@ -90,6 +82,8 @@ public:
     std::map<std::string, int> uses() const {
         std::map<std::string, int> uses = rounds_.uses();
         uses["campaign sweep"] = sweeps_;
+        uses["equipment advance"] = pieceAdvances_;
+        uses["equipment upgrade"] = pieceUpgrades_;
         return uses;
     }
 
@@ -97,23 +91,6 @@ public:
     int wins = 0;
 
 private:
-    /// Opens the preparation of the level that the chapter's map points at.
-    Offer openNextLevel(int chapter) {
-        if (!way_.openMap(chapter)) {
-            return {};
-        }
-        for (int level = 1; level <= catalog::levelsPerChapter; ++level) {
-            if (const std::string point = fmt::format("point{}.game_on", level); game_.isShown(point)) {
-                way_.openPoint(point);
-                game_.tap("btn_go");
-                game_.waitFor("ScenePrepare");
-                way_.dismissAll();
-                return {.level = level};
-            }
-        }
-        return {.isDone = true};
-    }
-
     /// Lets the action points fill up, and spends them in sweeps of the latest level won with three stars.
     void sweepWhenRested(int chapter) {
         std::optional<int> best;
@@ -134,21 +111,8 @@ private:
         int sweeps = 0;
         for (; sweeps < mostUpgrades; ++sweeps) {
             const int coins = game_.stored().general.coins;
-            game_.tap("btn_sweep10");
-            if (game_.app().popups.getIsDisplay() && general.actions < longSweep * catalog::actionCost(false)) {
-                game_.tap("popup.close");
+            if (!way_.sweep("btn_sweep10", longSweep * catalog::actionCost(false))) {
                 break;
-            }
-            if (game_.app().popups.getIsDisplay()) {
-                game_.tap("popup.okBtn"); // The diamonds for the missing tickets.
-                if (game_.app().popups.getIsDisplay()) {
-                    way_.dismissAll();
-                    break;
-                }
-            }
-            for (int glance = 0; glance < mostGlances && game_.isShown("sweepPanel"); ++glance) {
-                game_.wait(arrivalMs);
-                game_.tapAt(besidePanel);
             }
             if (game_.stored().general.coins <= coins) {
                 throw std::runtime_error(fmt::format("A sweep of {}-{} gave no coins", chapter, *best));
@@ -254,6 +218,7 @@ private:
                     game_.wait(arrivalMs);
                     way_.dismissAll();
                     game_.tap(tile);
+                    ++pieceAdvances_;
                 }
                 best = game_.isShown("left.btn_equipBtn") || game_.isShown("left.equipedBtn") ? tile : best;
             }
@@ -263,7 +228,7 @@ private:
                     game_.tap("left.btn_equipBtn");
                     game_.wait(glanceMs);
                 }
-                spendOn("left.upgradeBg.btn_upgradeBg");
+                pieceUpgrades_ += spendOn("left.upgradeBg.btn_upgradeBg");
             }
         }
     }
@@ -280,6 +245,8 @@ private:
     int64_t start_;
     int lastDay_ = 0;
     int sweeps_ = 0;
+    int pieceAdvances_ = 0;
+    int pieceUpgrades_ = 0;
 };
 
 } // namespace

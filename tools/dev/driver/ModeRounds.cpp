@@ -524,6 +524,8 @@ void ModeRounds::challenge(std::string_view building, std::string_view screen, c
             return isTower ? general.towerCount : general.bossCount;
         };
         const int before = attempts();
+        const Deed win = isTower ? Deed::TowerWin : Deed::BossWin;
+        const int wins = logged(win);
         game_.tap(fmt::format("card{}", card));
         game_.waitFor("SceneMapOverlay");
         game_.tap("btn_go");
@@ -534,6 +536,9 @@ void ModeRounds::challenge(std::string_view building, std::string_view screen, c
         way_.leaveResult();
         if (attempts() != before - 1) {
             fail(mode, "did not spend its attempt");
+        }
+        if (logged(win) != wins + (report.outcome == battle::Outcome::Win)) {
+            fail(mode, "did not count its win");
         }
         fought(mode, report);
         way_.openFromMenu(building, screen);
@@ -546,28 +551,46 @@ void ModeRounds::fightElite() {
         return;
     }
     for (int chapter = catalog::chapterCount; chapter > 0; --chapter) {
-        if (!game_.app().serverData.chapter(chapter, true) || !way_.openMap(chapter, true)) {
+        if (!game_.app().serverData.chapter(chapter, true) || !way_.openNextLevel(chapter, true).level) {
             continue;
         }
-        for (int level = 1; level <= catalog::levelsPerChapter; ++level) {
-            if (const std::string point = fmt::format("point{}.game_on", level); game_.isShown(point)) {
-                way_.openPoint(point);
-                game_.tap("btn_go");
-                game_.waitFor("ScenePrepare");
-                way_.dismissAll();
-                const int wins = logged(Deed::EliteWin);
-                const int spent = logged(Deed::ActionSpent);
-                way_.startBattle(catalog::actionCost(true));
-                const BattleReport report = way_.fight();
-                way_.leaveResult();
-                const bool isWon = report.outcome == battle::Outcome::Win;
-                if (logged(Deed::EliteWin) != wins + isWon || logged(Deed::ActionSpent) <= spent) {
-                    fail("elite level", "was not counted");
-                }
-                fought("elite battle", report);
-                return;
-            }
+        const int wins = logged(Deed::EliteWin);
+        const int spent = logged(Deed::ActionSpent);
+        way_.startBattle(catalog::actionCost(true));
+        const BattleReport report = way_.fight();
+        way_.leaveResult();
+        if (logged(Deed::EliteWin) != wins + (report.outcome == battle::Outcome::Win) ||
+            logged(Deed::ActionSpent) <= spent) {
+            fail("elite level", "was not counted");
         }
+        fought("elite battle", report);
+        return sweepElite(chapter);
+    }
+}
+
+void ModeRounds::sweepElite(int chapter) {
+    if (!way_.openMap(chapter, true)) {
+        return;
+    }
+    for (int level = catalog::levelsPerChapter; level > 0; --level) {
+        if (!game_.isShown(fmt::format("point{}.stars.slot3.star", level))) {
+            continue;
+        }
+        way_.openPoint(fmt::format("point{}.game_off", level));
+        const auto triesLeft = [this] { return game_.node<ui::Label>("canNums.label1").number().value_or(0); };
+        // A level without tries left would ask for diamonds to buy more.
+        const double tries = triesLeft();
+        if (tries <= 0) {
+            return;
+        }
+        const int coins = game_.stored().general.coins;
+        if (way_.sweep("btn_sweep1", catalog::actionCost(true))) {
+            if (game_.stored().general.coins <= coins || triesLeft() != tries - 1) {
+                fail("elite sweep", "gave no coins or took no try");
+            }
+            used("elite sweep");
+        }
+        return;
     }
 }
 

@@ -43,6 +43,8 @@ private:
     void pushTowers();
     void challenge(std::string_view building, std::string_view screen, const std::string& mode);
     void fightElite();
+    /// Sweeps the last elite level of the chapter that has three stars and tries left.
+    void sweepElite(int chapter);
     void buyInShop();
     void readActivities();
     void playStory();

@@ -1,6 +1,7 @@
 #include "dev/driver/Wayfinder.h"
 
 #include "catalog/ActionCost.h"
+#include "catalog/MapId.h"
 #include "dev/driver/NodeSearch.h"
 #include "screens/battle/OriginalSceneGame.h"
 
@@ -14,6 +15,9 @@ constexpr int mostGlances = 100;
 constexpr double longestBattleMs = 200'000;
 constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
 constexpr int64_t msPerAction = catalog::apInterval * 1000LL;
+
+/// Beside the panel of a sweep's results, where a touch closes it.
+constexpr Vec2 besidePanel{60, 400};
 
 /// The buttons that lead back towards the menu, in the order that they are tried.
 constexpr std::string_view waysBack[] = {"top.back.houtui", "btn_close", "btn_btn2"};
@@ -112,6 +116,22 @@ bool Wayfinder::openMap(int chapter, bool isElite) {
     return true;
 }
 
+Offer Wayfinder::openNextLevel(int chapter, bool isElite) {
+    if (!openMap(chapter, isElite)) {
+        return {};
+    }
+    for (int level = 1; level <= catalog::levelsPerChapter; ++level) {
+        if (const std::string point = fmt::format("point{}.game_on", level); game_.isShown(point)) {
+            openPoint(point);
+            game_.tap("btn_go");
+            game_.waitFor("ScenePrepare");
+            dismissAll();
+            return {.level = level};
+        }
+    }
+    return {.isDone = true};
+}
+
 void Wayfinder::openPoint(const std::string& point) {
     std::optional<Vec2> before;
     for (int glance = 0; glance < mostGlances; ++glance) {
@@ -127,6 +147,27 @@ void Wayfinder::openPoint(const std::string& point) {
     game_.wait(arrivalMs);
     game_.tap(point);
     game_.waitFor("SceneMapOverlay");
+}
+
+bool Wayfinder::sweep(std::string_view button, int actionCost) {
+    const auto& popups = game_.app().popups;
+    game_.tap(button);
+    if (popups.getIsDisplay() && game_.app().serverData.general.actions < actionCost) {
+        game_.tap("popup.close"); // The offer of action points.
+        return false;
+    }
+    if (popups.getIsDisplay()) {
+        game_.tap("popup.okBtn"); // The diamonds for the missing tickets.
+        if (popups.getIsDisplay()) {
+            dismissAll();
+            return false;
+        }
+    }
+    for (int glance = 0; glance < mostGlances && game_.isShown("sweepPanel"); ++glance) {
+        game_.wait(arrivalMs);
+        game_.tapAt(besidePanel);
+    }
+    return true;
 }
 
 void Wayfinder::startBattle(int actionCost) {

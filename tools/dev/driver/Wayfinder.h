@@ -6,6 +6,12 @@
 
 namespace torvane::dev {
 
+/// What the map of a chapter offers.
+struct Offer {
+    std::optional<int> level; ///< None while the chapter is closed.
+    bool isDone = false;      ///< Every level is won.
+};
+
 /// A player's way about the screens: back to the menu, into a mode, through a battle and out of its result. Each
 /// step touches only what a player could, and throws when the way is blocked.
 class Wayfinder {
@@ -29,8 +35,15 @@ public:
     /// Opens the chapter's map, in the elite mode if asked; false when the player's level does not open it yet.
     bool openMap(int chapter, bool isElite = false);
 
+    /// Opens the preparation of the level that the chapter's map points at.
+    Offer openNextLevel(int chapter, bool isElite = false);
+
     /// Taps a point of the map once the map, which scrolls on its own, stands.
     void openPoint(const std::string& point);
+
+    /// In a level's overlay: presses a sweep button, pays the diamonds that it asks for missing tickets, and closes the
+    /// panel of results. False when the sweep does not start, for too few action points, tickets or diamonds.
+    bool sweep(std::string_view button, int actionCost);
 
     /// Presses the start of the preparation screen, and lets the days go by while the action points are short of
     /// what the battle costs.
