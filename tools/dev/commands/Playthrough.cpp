@@ -4,7 +4,6 @@
 #include "catalog/ItemId.h"
 #include "dev/commands/Commands.h"
 #include "dev/driver/ModeRounds.h"
-#include "screens/battle/OriginalSceneGame.h"
 
 namespace torvane::dev {
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr double arrivalMs = 2000;
 constexpr double glanceMs = 400;
-constexpr int mostGlances = 100;
 constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
 /// A level lost so many times in a row waits for a stronger team, which a day of sweeps brings.
 constexpr int lossesBeforeSweeping = 3;
