@@ -14,7 +14,8 @@ bool canBeHit(const Handle<Role>& role) {
 
 AttackSensor& AttackSensor::create(Battle& battle, Vec2 position, Vec2 halfSize, catalog::Side seen) {
     auto& sensor = battle.layer(Layer::Unseen).addAt<AttackSensor>(position);
-    Body& body = battle.world().addBody(sensor, Fixture::box(Box::around({}, halfSize * 2), filter::reaching(seen)));
+    Body& body = battle.world().addBody(sensor, Fixture::box(Box::around({}, halfSize * 2), filter::reaching(seen)),
+                                        {.isSwept = true});
     body.onContact = [&sensor](ContactPhase phase, Node& other) {
         if (auto* role = dynamic_cast<Role*>(&other)) {
             sensor.getTargets(phase == ContactPhase::Began, *role);

@@ -33,6 +33,10 @@ struct Fixture {
 struct BodyOptions {
     double gravityScale = 0;
     bool isFixedRotation = true;
+    /// The world keeps and tests its pairs with other fixtures itself, where the library would keep a contact for
+    /// each and walk them all: far cheaper for a wide area that spans many bodies. Its contacts come in the same steps
+    /// and the same order as they would otherwise.
+    bool isSwept = false;
 };
 
 enum class ContactPhase { Began, Ended };
@@ -97,6 +101,7 @@ public:
     bool isPaused() const { return isPaused_; }
 
 private:
+    friend class Body;
     struct State;
 
     void step();

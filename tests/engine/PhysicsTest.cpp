@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Physics.h"
 #include "engine/Workshop.h"
 
@@ -109,6 +111,82 @@ TEST_F(PhysicsTest, AContactHandlerMayRemoveItsNodeTheOtherOrTheWorld) {
     engine.stepFor(100);
     EXPECT_EQ(log, "hit boom");
     EXPECT_FALSE(bomb.body);
+}
+
+/// A swept sensor must report what the library's own sensor would, in the same frames and order, whatever happens to
+/// either side: the battle's choice of targets, and so every battle, follows from that order.
+class SweptSensorTest : public PhysicsTest {
+protected:
+    Node& addPost(Group& field, const std::string& name, double x, CollisionFilter filter = {4, 8}) {
+        Node& post = addSquare(field, {x, 0});
+        post.name = name;
+        world->addBody(post, Fixture::box({-50, -50, 50, 50}, filter));
+        return post;
+    }
+
+    std::string watch(bool isSwept) {
+        Group& field = stage.add();
+        world.emplace(engine, Vec2(0, 10));
+        std::string seen;
+        int frame = 0;
+        engine.onFrame.connect(field, [&frame] { ++frame; });
+        Node& runner = addPost(field, "runner", 0, {1, 2});
+        Node& p = addPost(field, "p", 60);
+        addPost(field, "q", -80);
+        addPost(field, "r", 120);
+        Node& a = addPost(field, "a", 400);
+        Node& b = addPost(field, "b", 430);
+        addPost(field, "friend", 410, {1, 8});
+        addPost(field, "c", 460);
+        Node& sensor = addSquare(field, {});
+        world->addBody(sensor, Fixture::box({-150, -50, 150, 50}, {8, 4}), {.isSwept = isSwept});
+        sensor.body->follow(*runner.body);
+        sensor.body->onContact = [&](ContactPhase phase, Node& other) {
+            seen += fmt::format("{}{}@{} ", other.name, phase == ContactPhase::Began ? "+" : "-", frame);
+            if (other.name == "a" && phase == ContactPhase::Began) {
+                b.remove();
+            }
+            if (other.name == "c" && phase == ContactPhase::Began) {
+                a.remove();
+            }
+            if (other.name == "bomb") {
+                world.reset();
+            }
+        };
+        // A narrower sensor of the library's own, whose contacts come among the swept one's.
+        Node& twin = addSquare(field, {});
+        world->addBody(twin, Fixture::box({-100, -50, 100, 50}, {8, 4}));
+        twin.body->follow(*runner.body);
+        twin.body->onContact = [&](ContactPhase phase, Node& other) {
+            seen += fmt::format("~{}{} ", other.name, phase == ContactPhase::Began ? "+" : "-");
+        };
+        engine.step();
+        runner.body->setVelocity({300, 0});
+        engine.stepFor(3000);
+        runner.body->setVelocity({});
+        engine.stepFor(3000);
+        Node& late = addPost(field, "late", runner.x + 100);
+        engine.step();
+        late.body->setFixtures(std::array{Fixture::box({-50, -50, 50, 50}, {1, 8})});
+        engine.step();
+        late.body->setFixtures(std::array{Fixture::box({-50, -50, 50, 50}, {4, 8})});
+        engine.step();
+        runner.x -= 1000;
+        engine.step();
+        p.body.remove();
+        engine.step();
+        addPost(field, "bomb", runner.x);
+        engine.stepFor(100);
+        field.remove();
+        return seen;
+    }
+};
+
+TEST_F(SweptSensorTest, ReportsWhatTheLibrarysSensorWouldInTheSameFramesAndOrder) {
+    const std::string seen = watch(false);
+    EXPECT_EQ(seen, watch(true));
+    EXPECT_EQ(seen, "~q+ ~p+ ~r+ q+@0 p+@0 r+@0 ~q- q-@14 a+@21 ~p- ~a+ c+@27 p-@28 ~r- ~c+ r-@34 ~c- c-@68 ~late+ "
+                    "late+@181 ~late- late-@182 late+@183 ~late+ ~q+ q+@184 p+@184 late-@184 ~late- p-@185 bomb+@186 ");
 }
 
 } // namespace torvane

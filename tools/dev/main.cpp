@@ -75,7 +75,10 @@ int runCommands(int argc, char** argv) {
     playthrough.add_option("CHAPTERS", chapters, "How many chapters")->capture_default_str();
     playthrough.callback([&] { status = dev::playThrough(chapters); });
 
-    commandLine.add_subcommand("bench", "Measure speed and memory")->callback([&] { status = dev::bench(); });
+    std::vector<std::string> parts;
+    CLI::App& bench = *commandLine.add_subcommand("bench", "Measure speed and memory");
+    bench.add_option("PART", parts, "Only these parts")->check(CLI::IsMember(dev::benchParts()));
+    bench.callback([&] { status = dev::bench(parts); });
 
     try {
         commandLine.parse(argc, argv);

@@ -19,7 +19,8 @@ Halo::Halo(Engine& engine, Battle& battle, const catalog::Halo& record, Vec2 pos
     battle.createEffect(*this, {record.json, record.imageInfo}, "guanghuan", {}, {.loop = true})
         .setScale(width / ringArtWidth);
 
-    Body& area = battle.world().addBody(*this, Fixture::box(Box::around({}, {width, areaHeight}), filter::aura));
+    Body& area = battle.world().addBody(*this, Fixture::box(Box::around({}, {width, areaHeight}), filter::aura),
+                                        {.isSwept = true});
     area.onContact = [this, affected = record.otherIdTable](ContactPhase phase, Node& other) {
         auto* unit = dynamic_cast<Unit*>(&other);
         if (!unit || !affected.contains(unit->id)) {

@@ -1,23 +1,40 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "dev/commands/Commands.h"
 
 namespace torvane::dev {
 
 namespace {
 
+struct Benchmark {
+    std::string_view part;
+    void (*measure)(Figures&);
+};
+
 /// The screens come first, as their start-up is timed from the start of the process.
-constexpr void (*benchmarks[])(Figures&) = {
-    benchScreens,
-    benchBattle,
+constexpr Benchmark benchmarks[] = {
+    {"screens", benchScreens},
+    {"battle", benchBattle},
 };
 
 } // namespace
 
-int bench() {
+std::vector<std::string> benchParts() {
+    std::vector<std::string> parts;
+    for (const Benchmark& benchmark : benchmarks) {
+        parts.emplace_back(benchmark.part);
+    }
+    return parts;
+}
+
+int bench(const std::vector<std::string>& parts) {
     Figures figures;
-    for (const auto measure : benchmarks) {
-        measure(figures);
+    for (const Benchmark& benchmark : benchmarks) {
+        if (parts.empty() || std::ranges::find(parts, benchmark.part) != parts.end()) {
+            benchmark.measure(figures);
+        }
     }
     std::vector<std::string> members;
     for (const auto& [key, value] : figures) {

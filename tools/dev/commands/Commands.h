@@ -59,8 +59,9 @@ int balance(const std::vector<int>& worlds);
 /// and waiting for action points on the game's clock; the last line is a JSON object of the battles and game days.
 int playThrough(int chapters);
 
-/// Prints the figures of all benchmarks; the last line is a JSON object of them.
-int bench();
+/// Prints the figures of these benchmarks, or of all; the last line is a JSON object of them.
+int bench(const std::vector<std::string>& parts);
+std::vector<std::string> benchParts();
 
 /// Each benchmark adds its own figures.
 using Figures = std::map<std::string, double>;
