@@ -28,7 +28,9 @@ void Missions::initMissions(const std::vector<catalog::Mission>& list) {
     readyShowBossDieSPE_ = false;
     for (const catalog::Mission& mission : list) {
         const size_t index = states_.size();
-        armBossShow(states_.emplace_back(mission, catalog::isKeptGoal(mission.kind) ? Progress::Hold : Progress::Open));
+        states_.push_back(
+            {.mission = mission, .isComplete = catalog::isKeptGoal(mission.kind) ? Progress::Hold : Progress::Open});
+        armBossShow(states_.back());
         if (mission.kind == MissionKind::DefendInTime) {
             battle_.timers().after(battle_, (mission.seconds + holdOutGraceSeconds) * 1000, [this, index] {
                 if (!battle_.isGameOver()) {

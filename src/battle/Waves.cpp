@@ -106,7 +106,8 @@ void Waves::addWave(const catalog::WaveChain& chain, size_t index, bool isSoldie
     if (chain.waves.empty() || (index >= chain.waves.size() && !chain.loop)) {
         return;
     }
-    const auto run = std::make_shared<Run>(chain, std::min(index, chain.waves.size() - 1), isSoldier);
+    const auto run = std::make_shared<Run>(
+        Run{.chain = chain, .index = std::min(index, chain.waves.size() - 1), .isSoldier = isSoldier});
     const catalog::Wave& wave = run->wave();
     Scheduler& timers = battle_.timers();
     run->ticker = timers.every(battle_, catalog::spawnTick, [this, run] { spawnDue(*run); });

@@ -91,6 +91,8 @@ Group* showPopup_soldierUnlock(App& app, const std::string& text, const std::vec
     constexpr double spacing = 80;
     constexpr double iconScale = 0.7;
     constexpr double textY = 20;
+    /// Wider than a message's, so that the question keeps to its two lines.
+    constexpr double textWidth = 450;
     constexpr double textHeight = 160;
     Popup* popup = app.popups.newMessage({.size = boardSize, .text = text, .onOk = std::move(onOk), .hasCancel = true});
     if (!popup) {
@@ -98,6 +100,7 @@ Group* showPopup_soldierUnlock(App& app, const std::string& text, const std::vec
     }
     auto& words = popup->get<ui::Label>("text");
     words.y = textY;
+    words.style.wrapWidth = textWidth;
     words.style.maxHeight = textHeight;
     for (size_t index = 0; index < soldierNames.size(); ++index) {
         UnitIcon& icon = icons::createAvatarItemWithoutData(app, *popup, soldierNames[index]);

@@ -64,15 +64,15 @@ void SceneWrapper::gotoScene(std::string name, ScreenParams params) {
     app_.help.deleteBtns();
     app_.engine.scenes().removeScene();
 
-    Entry entry{name, std::move(params)};
+    Entry entry{std::move(name), std::move(params)};
     passOnMaps(entry);
     record(entry);
-    if (showsBar(name)) {
-        app_.topBar.enter(name);
+    if (showsBar(entry.name)) {
+        app_.topBar.enter(entry.name);
     } else {
         app_.topBar.hide();
     }
-    app_.engine.scenes().gotoScene(name, (*make)(app_, entry.params), isBattle(name) ? battleFadeMs : 0);
+    app_.engine.scenes().gotoScene(entry.name, (*make)(app_, entry.params), isBattle(entry.name) ? battleFadeMs : 0);
 }
 
 void SceneWrapper::record(const Entry& entry) {
@@ -101,7 +101,7 @@ void SceneWrapper::passOnMaps(Entry& entry) {
     }
 }
 
-void SceneWrapper::showOverlay(std::string name, ScreenParams params) {
+void SceneWrapper::showOverlay(const std::string& name, const ScreenParams& params) {
     const ScreenTable::Factory* make = app_.screens.find(name, params);
     if (!make) {
         return;
@@ -128,8 +128,8 @@ void SceneWrapper::hideOverlay() {
         overlays_.pop_back();
     }
     if (!overlays_.empty()) {
-        Entry below = pop(overlays_);
-        showOverlay(std::move(below.name), std::move(below.params));
+        const Entry below = pop(overlays_);
+        showOverlay(below.name, below.params);
         return;
     }
     // Whichever overlay of the stack hid the bar, the scene gets it back.

@@ -37,8 +37,8 @@ public:
     void gotoScene(std::string name, ScreenParams params = {});
 
     /// Only the top overlay exists: the one that it covers is destroyed, and built again when this one closes.
-    void showOverlay(std::string name, ScreenParams params = {});
-    void showNotice(NoticeParams notice) { showOverlay("SceneOverlay_all", std::move(notice)); }
+    void showOverlay(const std::string& name, const ScreenParams& params = {});
+    void showNotice(NoticeParams notice) { showOverlay("SceneOverlay_all", ScreenParams(std::move(notice))); }
     void hideOverlay();
 
     /// Forgets the overlays; the one on screen stays.

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "ReadOnlyDirectory.h"
 #include "app/DirectoryLock.h"
 #include "app/DisplayConfig.h"
 #include "app/Launch.h"
@@ -35,6 +37,31 @@ TEST(DirectoryLock, KeepsASecondGameOutUntilTheFirstHasGone) {
         EXPECT_THROW(DirectoryLock second(directory.path()), FileError);
     }
     EXPECT_NO_THROW(DirectoryLock later(directory.path()));
+}
+
+TEST(DataDirectory, OnAReadOnlyFileSystemStopsTheGameWithTheReason) {
+    const TemporaryDirectory directory;
+    const struct {
+        std::filesystem::path data;
+        const char* reason;
+    } cases[] = {
+        {directory.path(), "cannot write to this directory: Read-only file system"},
+        {directory.path() / "torvane", "cannot make this directory: Read-only file system"},
+    };
+    for (const auto& [data, reason] : cases) {
+        const ReadOnlyOutcome outcome = onReadOnlyDirectory(directory.path(), [&data] {
+            try {
+                play({.dataDirectory = data});
+                return std::string("the game started");
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        });
+        if (!outcome.skipped.empty()) {
+            GTEST_SKIP() << outcome.skipped;
+        }
+        EXPECT_EQ(outcome.said, fmt::format("{}: {}", data.string(), reason));
+    }
 }
 
 TEST(FirstLanguage, IsChineseOnlyForASimplifiedChineseDesktop) {

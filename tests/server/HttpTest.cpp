@@ -9,6 +9,7 @@
 
 #include "FullDisk.h"
 #include "LongRun.h"
+#include "ReadOnlyDirectory.h"
 #include "base/Files.h"
 #include "base/Random.h"
 #include "base/Strings.h"
@@ -195,6 +196,26 @@ TEST_F(Http, AFullDiskRefusesWhatItCannotStoreAndKeepsWhatWasAnswered) {
     }
     LocalServer again(clock, {.dataDirectory = directory.path()});
     EXPECT_EQ(Caller(again, account).general().coins, coins);
+}
+
+TEST_F(Http, AReadOnlyDataDirectoryStopsTheServerWithTheReason) {
+    const TemporaryDirectory directory;
+    {
+        LocalServer first(clock, {.dataDirectory = directory.path(), .passwordCost = 1});
+        SampleAccounts(first).create(SampleStage::Start);
+    }
+    const ReadOnlyOutcome outcome = onReadOnlyDirectory(directory.path(), [&] {
+        try {
+            const LocalServer server(clock, {.dataDirectory = directory.path()});
+            return std::string("the server started");
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    });
+    if (!outcome.skipped.empty()) {
+        GTEST_SKIP() << outcome.skipped;
+    }
+    EXPECT_EQ(outcome.said, directory.path().string() + ": cannot write to this directory: Read-only file system");
 }
 
 TEST_F(Http, TwoServersOnOneDirectoryLoseNoChangeThatWasAnswered) {

@@ -181,6 +181,7 @@ void writePoses(const std::vector<std::string>& skeletons, const fs::path& png, 
 
 void writeLineUp(const std::vector<std::string>& skeletons, const fs::path& png, const SheetOptions& options) {
     std::vector<Dressed> figures;
+    figures.reserve(skeletons.size());
     for (const std::string& skeleton : skeletons) {
         figures.push_back({fs::path(skeleton).filename(), skeleton});
     }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Files.h"
 #include "engine/Resources.h"
@@ -73,7 +74,7 @@ void TextureCache::dropPicturesOverBudget() {
 }
 
 const TextureCache::Entry& TextureCache::picture(const Texture& texture, double desaturation, bool invertsAlpha) {
-    const int greyTenths = static_cast<int>(std::clamp(desaturation, 0.0, 1.0) * 10 + 0.5);
+    const int greyTenths = static_cast<int>(std::lround(std::clamp(desaturation, 0.0, 1.0) * 10));
     Entry& entry = pictures_[{&texture, greyTenths, invertsAlpha}];
     if (!entry.texture) {
         const sdl::Surface surface = loadPixels(texture);

@@ -57,7 +57,7 @@ Vec2 BattlePresenter::cameraOffset() const {
 
 void BattlePresenter::showBubble(battle::Unit& unit, const std::string& text) {
     if (unit.alive() && !unit.executeGuidance) {
-        fadeAway(SpeechBubble::show(unit, text), bubbleMs, fadeMs);
+        fadeAway(SpeechBubble::show(unit, text, hud_), bubbleMs, fadeMs);
     }
 }
 

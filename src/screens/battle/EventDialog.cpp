@@ -8,6 +8,7 @@ namespace torvane {
 
 namespace {
 
+constexpr std::string_view dialogName = "dialog";
 constexpr double halfWidth = 200;
 constexpr double highY = 120;
 constexpr double lowY = 300;
@@ -36,7 +37,7 @@ void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<Dial
     const double edge = isRight ? ui.engine.width() : 0;
     const double inwards = isRight ? -1 : 1;
     Group& dialog = ui.layouts.build(hud, "gameUI", "dialog");
-    dialog.name = "dialog";
+    dialog.name = dialogName;
     dialog.setPosition({edge - inwards * halfWidth, slot % 2 == 1 ? highY : lowY});
     dialog.xScale = inwards;
 
@@ -53,6 +54,16 @@ void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<Dial
         dialog, {.time = slideMs, .x = edge + inwards * halfWidth, .onComplete = [&dialog, lines = std::move(lines)] {
                      showLines(dialog, lines);
                  }});
+}
+
+std::vector<Box> eventDialogBoxes(const Group& hud) {
+    std::vector<Box> boxes;
+    for (const Node* child : hud.children()) {
+        if (child->name == dialogName && child->isShown()) {
+            boxes.push_back(child->contentBounds());
+        }
+    }
+    return boxes;
 }
 
 } // namespace torvane

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace torvane {
 
 class Group;
@@ -20,5 +22,8 @@ struct DialogLine {
 /// Slides in a strip with the first line's portrait, shows the lines in turn, and fades it away. Slots 1 and 2 are high
 /// and low on the left, 3 and 4 on the right.
 void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<DialogLine> lines);
+
+/// Where the strips that are on the screen now lie, also while they slide in and fade.
+std::vector<Box> eventDialogBoxes(const Group& hud);
 
 } // namespace torvane

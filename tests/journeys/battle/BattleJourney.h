@@ -10,8 +10,8 @@ namespace torvane::dev {
 /// A game in which the screens that a battle opens are replaced by blank ones, which keep what they were given.
 class BattleJourney : public testing::Test {
 protected:
-    explicit BattleJourney(SampleStage account = SampleStage::Start)
-        : game({.account = account, .scene = blankScene, .contentSize = {960, 640}}) {
+    explicit BattleJourney(SampleStage account = SampleStage::Start, Vec2 contentSize = {960, 640})
+        : game({.account = account, .scene = blankScene, .contentSize = contentSize}) {
         standIn("SceneResult", result);
         standIn("SceneMissionResultOverlay", missionCheck);
         standIn("SceneStoryOverlay", story);

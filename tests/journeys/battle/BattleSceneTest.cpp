@@ -1,4 +1,5 @@
 #include "journeys/battle/BattleJourney.h"
+#include "screens/battle/EventDialog.h"
 
 namespace torvane::dev {
 namespace {
@@ -58,6 +59,33 @@ TEST_F(BattleScene, ABossSpeaksAndBleedsOnTheScreenAndItsBubbleStaysWithIt) {
     game.wait(100);
     EXPECT_FALSE(bubble);
 }
+
+/// The hero speaks under the warning strip, which slides in over his head: on a screen of 640 the bubble can rise above
+/// the strip, on the taller one it stands past its end.
+class WarningOverBubble : public BattleJourney, public testing::WithParamInterface<Vec2> {
+protected:
+    WarningOverBubble() : BattleJourney(SampleStage::Start, GetParam()) {}
+};
+
+TEST_P(WarningOverBubble, TheBubbleKeepsClearOfTheStripAndNearItsSpeaker) {
+    enter(castleLevel);
+    const Group& front = battle().layer(battle::Layer::Front);
+    const auto bubble = [&] { return front.get("bubble").contentBounds(); };
+    hero().say("hero1SkillBubble1");
+    const Box before = bubble();
+    battle().warn("dialog_newMonsters");
+    game.wait(1000);
+
+    const std::vector<Box> strips = eventDialogBoxes(scene().hud());
+    const auto crosses = [&](const Box& box) {
+        return std::ranges::any_of(strips, [&](const Box& strip) { return !box.intersected(strip).isEmpty(); });
+    };
+    ASSERT_TRUE(crosses(before)) << "a strip comes over the bubble";
+    EXPECT_FALSE(crosses(bubble()));
+    EXPECT_LT((bubble().centre() - before.centre()).length(), before.size().length()) << "it stays by its speaker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WarningOverBubble, testing::Values(Vec2(960, 640), Vec2(1024, 768)));
 
 TEST_F(BattleScene, OnAnOpenFieldTheArmyWaitsShortOfTheEntranceAndMeetsEachNewcomer) {
     enter(holdOutLevel);

@@ -60,7 +60,7 @@ struct SceneChange {
 /// frame has: that is measured on the same screen's next frame.
 SceneChange tour(Driver& game) {
     SceneChange slowest;
-    const auto visit = [&](const SceneWrapper::Entry& screen, void (SceneWrapper::*open)(std::string, ScreenParams)) {
+    const auto visit = [&](const SceneWrapper::Entry& screen, auto open) {
         if (!screen.name.empty()) {
             const double changeMs = millisecondsOf([&] {
                 (game.app().scenes.*open)(screen.name, screen.params);

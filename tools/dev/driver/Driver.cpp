@@ -131,11 +131,11 @@ void Driver::gotoScene(const std::string& name, ScreenParams params) {
     settle();
 }
 
-void Driver::showOverlay(const std::string& name, ScreenParams params) {
+void Driver::showOverlay(const std::string& name, const ScreenParams& params) {
     if (!app_->screens.find(name, params)) {
         refuse(fmt::format("The overlay {} cannot be shown", name));
     }
-    app_->scenes.showOverlay(name, std::move(params));
+    app_->scenes.showOverlay(name, params);
     settle();
 }
 

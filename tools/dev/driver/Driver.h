@@ -61,7 +61,7 @@ public:
     // Each action ends with settle().
 
     void gotoScene(const std::string& name, ScreenParams params = {});
-    void showOverlay(const std::string& name, ScreenParams params = {});
+    void showOverlay(const std::string& name, const ScreenParams& params = {});
 
     /// Touches the centre of a node, after scrolling to it. It must be the only one of its path that is shown and not
     /// covered.
