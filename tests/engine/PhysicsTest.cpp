@@ -189,4 +189,43 @@ TEST_F(SweptSensorTest, ReportsWhatTheLibrarysSensorWouldInTheSameFramesAndOrder
                     "late+@181 ~late- late-@182 late+@183 ~late+ ~q+ q+@184 p+@184 late-@184 ~late- p-@185 bomb+@186 ");
 }
 
+/// A circle reaches past a box's corner only along the diagonal, where the sweep must judge as the library does.
+TEST_F(SweptSensorTest, MeetsCirclesAsTheLibrarysSensorDoes) {
+    const auto watchCircles = [this](bool isSwept) {
+        Group& field = stage.add();
+        world.emplace(engine, Vec2(0, 10));
+        std::string seen;
+        const auto add = [&](const std::string& name, Vec2 position, const Fixture& fixture, BodyOptions options = {}) {
+            Node& node = addSquare(field, position);
+            node.name = name;
+            world->addBody(node, fixture, options);
+            return &node;
+        };
+        // Just clear of the square's corner along the diagonal, and just into it.
+        add("clear", {160.5, 60.5}, {{}, 14, {4, 8}});
+        add("corner", {159.5, 59.5}, {{}, 14, {4, 8}});
+        add("box", {400, 0}, Fixture::box({-20, -20, 20, 20}, {4, 8}));
+        const std::array sensors{add("square", {}, Fixture::box({-150, -50, 150, 50}, {8, 4}), {.isSwept = isSwept}),
+                                 add("ring", {}, {{}, 60, {8, 4}}, {.isSwept = isSwept})};
+        for (Node* sensor : sensors) {
+            sensor->body->onContact = [&seen, sensor](ContactPhase phase, Node& other) {
+                seen += fmt::format("{}:{}{} ", sensor->name, other.name, phase == ContactPhase::Began ? "+" : "-");
+            };
+        }
+        engine.stepFor(100);
+        seen += "| ";
+        for (Node* sensor : sensors) {
+            sensor->body->setVelocity({120, 0});
+        }
+        engine.stepFor(3000);
+        field.remove();
+        return seen;
+    };
+    const std::string seen = watchCircles(false);
+    EXPECT_EQ(seen, watchCircles(true));
+    EXPECT_EQ(seen,
+              "square:corner+ | square:clear+ ring:corner+ ring:clear+ ring:clear- ring:corner- square:box+ ring:box+ "
+              "square:clear- square:corner- ");
+}
+
 } // namespace torvane
