@@ -354,7 +354,9 @@ int32_t PhysicsWorld::State::proxyOf(const b2Fixture& fixture) const {
 }
 
 void PhysicsWorld::State::findPairs() {
-    // The library does this at the start of its step too, where it then has nothing left to do.
+    // The library does this at the start of its step when a fixture was added or moved by hand, and otherwise at the
+    // end of the step before, after which nothing moved. Done here first, so that the sweep sees every pair found, it
+    // leaves the library nothing to find there.
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
     tagMadeContact();
     ++sweeps;

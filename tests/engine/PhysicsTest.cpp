@@ -113,8 +113,9 @@ TEST_F(PhysicsTest, AContactHandlerMayRemoveItsNodeTheOtherOrTheWorld) {
     EXPECT_FALSE(bomb.body);
 }
 
-/// A swept sensor must report what the library's own sensor would, in the same frames and order, whatever happens to
-/// either side: the battle's choice of targets, and so every battle, follows from that order.
+/// A swept sensor must report what the library's own sensor would, in the same frames and, within a step, the same
+/// order, whatever happens to either side: the battle's choice of targets, and so every battle, follows from that
+/// order.
 class SweptSensorTest : public PhysicsTest {
 protected:
     Node& addPost(Group& field, const std::string& name, double x, CollisionFilter filter = {4, 8}) {
