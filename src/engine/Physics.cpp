@@ -40,6 +40,16 @@ struct Side {
     Handle<Node> node;
 };
 
+/// A shape is cast only to its own type: a circle is no polygon.
+std::span<const b2Vec2> cornersOf(const b2Shape& shape) {
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    return {polygon.m_vertices, static_cast<size_t>(polygon.m_count)};
+}
+
+std::span<const b2Vec2> centreOf(const b2Shape& shape) {
+    return {&static_cast<const b2CircleShape&>(shape).m_p, 1};
+}
+
 /// A fixture as it stands in this step.
 struct Placement {
     const b2Shape* shape;
@@ -51,10 +61,8 @@ struct Placement {
     explicit Placement(const b2Fixture& fixture)
         : shape(fixture.GetShape()), transform(fixture.GetBody()->GetTransform()), skin(shape->m_radius) {
         std::array<b2Vec2, b2_maxPolygonVertices> corners{};
-        const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-        const std::span<const b2Vec2> local = shape->GetType() == b2Shape::e_polygon
-                                                  ? std::span(polygon->m_vertices, polygon->m_count)
-                                                  : std::span(&static_cast<const b2CircleShape*>(shape)->m_p, 1);
+        const std::span<const b2Vec2> local =
+            shape->GetType() == b2Shape::e_polygon ? cornersOf(*shape) : centreOf(*shape);
         std::ranges::transform(local, corners.begin(), [this](b2Vec2 corner) { return b2Mul(transform, corner); });
         const auto placed = std::span(corners).first(local.size());
         core = {placed.front(), placed.front()};
@@ -346,7 +354,9 @@ int32_t PhysicsWorld::State::proxyOf(const b2Fixture& fixture) const {
 }
 
 void PhysicsWorld::State::findPairs() {
-    // The library does this at the start of its step too, where it then has nothing left to do.
+    // The library does this at the start of its step when a fixture was added or moved by hand, and otherwise at the
+    // end of the step before, after which nothing moved. Done here first, so that the sweep sees every pair found, it
+    // leaves the library nothing to find there.
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
     tagMadeContact();
     ++sweeps;

@@ -34,8 +34,11 @@ struct BodyOptions {
     double gravityScale = 0;
     bool isFixedRotation = true;
     /// The world keeps and tests its pairs with other fixtures itself, where the library would keep a contact for
-    /// each and walk them all: far cheaper for a wide area that spans many bodies. Its contacts come in the same steps
-    /// and the same order as they would otherwise.
+    /// each and walk them all: far cheaper for a wide area that spans many bodies. Its contacts come in the same steps,
+    /// and within a step in the same order among all contacts, as they would otherwise. Two orders differ, which a
+    /// handler must not rely on: the ends that removing a body or replacing fixtures causes come before the next
+    /// step, as they would, but not in the order of the removals; and of the two sides of a pair, the swept one hears
+    /// first.
     bool isSwept = false;
 };
 

@@ -113,8 +113,9 @@ TEST_F(PhysicsTest, AContactHandlerMayRemoveItsNodeTheOtherOrTheWorld) {
     EXPECT_FALSE(bomb.body);
 }
 
-/// A swept sensor must report what the library's own sensor would, in the same frames and order, whatever happens to
-/// either side: the battle's choice of targets, and so every battle, follows from that order.
+/// A swept sensor must report what the library's own sensor would, in the same frames and, within a step, the same
+/// order, whatever happens to either side: the battle's choice of targets, and so every battle, follows from that
+/// order.
 class SweptSensorTest : public PhysicsTest {
 protected:
     Node& addPost(Group& field, const std::string& name, double x, CollisionFilter filter = {4, 8}) {
@@ -187,6 +188,45 @@ TEST_F(SweptSensorTest, ReportsWhatTheLibrarysSensorWouldInTheSameFramesAndOrder
     EXPECT_EQ(seen, watch(true));
     EXPECT_EQ(seen, "~q+ ~p+ ~r+ q+@0 p+@0 r+@0 ~q- q-@14 a+@21 ~p- ~a+ c+@27 p-@28 ~r- ~c+ r-@34 ~c- c-@68 ~late+ "
                     "late+@181 ~late- late-@182 late+@183 ~late+ ~q+ q+@184 p+@184 late-@184 ~late- p-@185 bomb+@186 ");
+}
+
+/// A circle reaches past a box's corner only along the diagonal, where the sweep must judge as the library does.
+TEST_F(SweptSensorTest, MeetsCirclesAsTheLibrarysSensorDoes) {
+    const auto watchCircles = [this](bool isSwept) {
+        Group& field = stage.add();
+        world.emplace(engine, Vec2(0, 10));
+        std::string seen;
+        const auto add = [&](const std::string& name, Vec2 position, const Fixture& fixture, BodyOptions options = {}) {
+            Node& node = addSquare(field, position);
+            node.name = name;
+            world->addBody(node, fixture, options);
+            return &node;
+        };
+        // Just clear of the square's corner along the diagonal, and just into it.
+        add("clear", {160.5, 60.5}, {{}, 14, {4, 8}});
+        add("corner", {159.5, 59.5}, {{}, 14, {4, 8}});
+        add("box", {400, 0}, Fixture::box({-20, -20, 20, 20}, {4, 8}));
+        const std::array sensors{add("square", {}, Fixture::box({-150, -50, 150, 50}, {8, 4}), {.isSwept = isSwept}),
+                                 add("ring", {}, {{}, 60, {8, 4}}, {.isSwept = isSwept})};
+        for (Node* sensor : sensors) {
+            sensor->body->onContact = [&seen, sensor](ContactPhase phase, Node& other) {
+                seen += fmt::format("{}:{}{} ", sensor->name, other.name, phase == ContactPhase::Began ? "+" : "-");
+            };
+        }
+        engine.stepFor(100);
+        seen += "| ";
+        for (Node* sensor : sensors) {
+            sensor->body->setVelocity({120, 0});
+        }
+        engine.stepFor(3000);
+        field.remove();
+        return seen;
+    };
+    const std::string seen = watchCircles(false);
+    EXPECT_EQ(seen, watchCircles(true));
+    EXPECT_EQ(seen,
+              "square:corner+ | square:clear+ ring:corner+ ring:clear+ ring:clear- ring:corner- square:box+ ring:box+ "
+              "square:clear- square:corner- ");
 }
 
 } // namespace torvane
