@@ -43,11 +43,20 @@ double millisecondsSinceStart() {
            startTicks * msInSecond / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+constexpr double kilobytesInOne = 1024;
+
 double peakMegabytes() {
-    constexpr double kilobytesInOne = 1024;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / kilobytesInOne;
+}
+
+double residentMegabytes() {
+    std::ifstream file("/proc/self/statm");
+    double allPages = 0;
+    double residentPages = 0;
+    file >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kilobytesInOne / kilobytesInOne;
 }
 
 struct SceneChange {
@@ -98,9 +107,18 @@ void benchScreens(Figures& figures) {
     const SceneChange slowest = tour(game);
     fmt::print("The slowest screen to change to is {}\n", slowest.name);
     figures["scene_change_ms"] = slowest.ms;
-    figures["peak_mb"] = peakMegabytes();
-    for (int count = 1; count < tours; ++count) {
+}
+
+/// The peak of each tour, and what stays after it, tell a cache that fills on the first tour from one that grows.
+void benchMemory(Figures& figures) {
+    Driver game;
+    for (int count = 1; count <= tours; ++count) {
         tour(game);
+        fmt::print("After tour {:2}: {:.1f} MB at the peak, {:.1f} MB resident\n", count, peakMegabytes(),
+                   residentMegabytes());
+        if (count == 1) {
+            figures["peak_mb"] = peakMegabytes();
+        }
     }
     figures["growth_mb"] = peakMegabytes() - figures["peak_mb"];
 }
