@@ -109,18 +109,24 @@ void benchScreens(Figures& figures) {
     figures["scene_change_ms"] = slowest.ms;
 }
 
-/// The peak of each tour, and what stays after it, tell a cache that fills on the first tour from one that grows.
+/// The memory at rest after the last tour, against that after the first, grows with a leak or a cache without bound.
+/// The peak, which is higher whenever a large picture comes in while the kept ones fill their budget, is the highest of
+/// all.
 void benchMemory(Figures& figures) {
     Driver game;
+    double firstResident = 0;
+    double resident = 0;
     for (int count = 1; count <= tours; ++count) {
         tour(game);
-        fmt::print("After tour {:2}: {:.1f} MB at the peak, {:.1f} MB resident\n", count, peakMegabytes(),
-                   residentMegabytes());
+        resident = residentMegabytes();
+        fmt::print("After tour {:2}: {:.1f} MB resident, {:.1f} MB at the peak so far\n", count, resident,
+                   peakMegabytes());
         if (count == 1) {
-            figures["peak_mb"] = peakMegabytes();
+            firstResident = resident;
         }
     }
-    figures["growth_mb"] = peakMegabytes() - figures["peak_mb"];
+    figures["peak_mb"] = peakMegabytes();
+    figures["growth_mb"] = resident - firstResident;
 }
 
 } // namespace torvane::dev
