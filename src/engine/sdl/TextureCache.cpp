@@ -55,9 +55,9 @@ void TextureCache::beginFrame(double contentScale) {
     std::erase_if(words_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > framesToKeepWords; });
 }
 
-void TextureCache::dropPicturesOverBudget() {
+void TextureCache::makeRoom(double incomingBytes) {
     const auto bytes = [](const auto& entry) { return entry.second.pixels.x * entry.second.pixels.y * bytesPerPixel; };
-    double excess = -pictureBudgetBytes;
+    double excess = incomingBytes - pictureBudgetBytes;
     for (const auto& entry : pictures_) {
         excess += bytes(entry);
     }
@@ -77,13 +77,16 @@ const TextureCache::Entry& TextureCache::picture(const Texture& texture, double 
     const int greyTenths = static_cast<int>(std::lround(std::clamp(desaturation, 0.0, 1.0) * 10));
     Entry& entry = pictures_[{&texture, greyTenths, invertsAlpha}];
     if (!entry.texture) {
+        // Before decoding, which holds the picture twice over for a moment: the largest ones would otherwise lift the
+        // game's memory by that much over the budget at every change of screen.
+        entry.lastUsed = frame_;
+        const double scale = std::max(variant_.scale, 1.0);
+        makeRoom(texture.size.x * scale * texture.size.y * scale * bytesPerPixel);
         const sdl::Surface surface = loadPixels(texture);
         if (greyTenths > 0 || invertsAlpha) {
             recolour(*surface, greyTenths, invertsAlpha);
         }
         entry = upload(surface->pixels, surface->w, surface->h, surface->pitch);
-        entry.lastUsed = frame_;
-        dropPicturesOverBudget();
     }
     entry.lastUsed = frame_;
     return entry;

@@ -11,7 +11,7 @@
 namespace torvane {
 
 /// The renderer's copies of pictures and rendered words. What has not been drawn lately is dropped when room is needed:
-/// pictures when a new one comes in, words a while after their last frame.
+/// pictures before a new one comes in, words a while after their last frame.
 class TextureCache {
 public:
     struct Entry {
@@ -36,7 +36,8 @@ private:
 
     sdl::Surface loadPixels(const Texture& texture) const;
     Entry upload(void* argb, int width, int height, int pitch) const;
-    void dropPicturesOverBudget();
+    /// Drops the pictures drawn least lately, but none of the frame at hand, until this many more bytes fit.
+    void makeRoom(double incomingBytes);
 
     SDL_Renderer& renderer_;
     std::vector<ImageVariant> variants_;

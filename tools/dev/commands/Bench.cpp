@@ -16,6 +16,7 @@ struct Benchmark {
 /// The screens come first, as their start-up is timed from the start of the process.
 constexpr Benchmark benchmarks[] = {
     {"screens", benchScreens},
+    {"memory", benchMemory},
     {"battle", benchBattle},
 };
 

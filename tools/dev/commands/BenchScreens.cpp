@@ -43,11 +43,20 @@ double millisecondsSinceStart() {
            startTicks * msInSecond / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+constexpr double kilobytesInOne = 1024;
+
 double peakMegabytes() {
-    constexpr double kilobytesInOne = 1024;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / kilobytesInOne;
+}
+
+double residentMegabytes() {
+    std::ifstream file("/proc/self/statm");
+    double allPages = 0;
+    double residentPages = 0;
+    file >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kilobytesInOne / kilobytesInOne;
 }
 
 struct SceneChange {
@@ -98,11 +107,26 @@ void benchScreens(Figures& figures) {
     const SceneChange slowest = tour(game);
     fmt::print("The slowest screen to change to is {}\n", slowest.name);
     figures["scene_change_ms"] = slowest.ms;
-    figures["peak_mb"] = peakMegabytes();
-    for (int count = 1; count < tours; ++count) {
+}
+
+/// The memory at rest after the last tour, against that after the first, grows with a leak or a cache without bound.
+/// The peak, which is higher whenever a large picture comes in while the kept ones fill their budget, is the highest of
+/// all.
+void benchMemory(Figures& figures) {
+    Driver game;
+    double firstResident = 0;
+    double resident = 0;
+    for (int count = 1; count <= tours; ++count) {
         tour(game);
+        resident = residentMegabytes();
+        fmt::print("After tour {:2}: {:.1f} MB resident, {:.1f} MB at the peak so far\n", count, resident,
+                   peakMegabytes());
+        if (count == 1) {
+            firstResident = resident;
+        }
     }
-    figures["growth_mb"] = peakMegabytes() - figures["peak_mb"];
+    figures["peak_mb"] = peakMegabytes();
+    figures["growth_mb"] = resident - firstResident;
 }
 
 } // namespace torvane::dev

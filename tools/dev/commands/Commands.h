@@ -66,6 +66,7 @@ std::vector<std::string> benchParts();
 /// Each benchmark adds its own figures.
 using Figures = std::map<std::string, double>;
 void benchScreens(Figures& figures);
+void benchMemory(Figures& figures);
 void benchBattle(Figures& figures);
 
 } // namespace torvane::dev
