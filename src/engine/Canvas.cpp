@@ -75,7 +75,8 @@ sdl::Surface makeSurface(Vec2 size) {
 
 struct Canvas::State {
     struct Batch {
-        SDL_Texture* texture;
+        /// Null for plain colour. The pictures of a frame are read once it has been laid out.
+        const TextureCache::Entry* picture;
         bool isAdditive;
         Box clip;
         size_t firstVertex;
@@ -114,13 +115,13 @@ struct Canvas::State {
         return !transform.apply(box).intersected(clip).isEmpty();
     }
 
-    void addFan(SDL_Texture* texture, bool isAdditive, std::span<const SDL_Vertex> corners) {
+    void addFan(const TextureCache::Entry* picture, bool isAdditive, std::span<const SDL_Vertex> corners) {
         if (clip.isEmpty()) {
             return;
         }
-        if (batches.empty() || batches.back().texture != texture || batches.back().isAdditive != isAdditive ||
+        if (batches.empty() || batches.back().picture != picture || batches.back().isAdditive != isAdditive ||
             batches.back().clip != clip) {
-            batches.push_back({texture, isAdditive, clip, vertices.size(), indices.size()});
+            batches.push_back({picture, isAdditive, clip, vertices.size(), indices.size()});
         }
         Batch& batch = batches.back();
         const int count = static_cast<int>(corners.size());
@@ -134,7 +135,8 @@ struct Canvas::State {
     }
 
     /// `source` is in fractions of the texture.
-    void addQuad(SDL_Texture* texture, const Box& source, const Box& box, const Paint& paint, Color color, bool snaps) {
+    void addQuad(const TextureCache::Entry* picture, const Box& source, const Box& box, const Paint& paint, Color color,
+                 bool snaps) {
         snaps = (snaps || isSoftware) && isUpright(paint.transform);
         const SDL_Color vertexColor = toSdl(color);
         const auto corner = [&](double Box::*side, double Box::*edge) {
@@ -142,12 +144,13 @@ struct Canvas::State {
             return SDL_Vertex{toSdl(snaps ? snapped(point) : point), vertexColor,
                               toSdl(Vec2(source.*side, source.*edge))};
         };
-        addFan(texture, paint.isAdditive,
+        addFan(picture, paint.isAdditive,
                std::array{corner(&Box::left, &Box::top), corner(&Box::right, &Box::top),
                           corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)});
     }
 
-    void addPicture(SDL_Texture* texture, const Box& source, const Box& box, const Paint& paint, bool snaps) {
+    void addPicture(const TextureCache::Entry& picture, const Box& source, const Box& box, const Paint& paint,
+                    bool snaps) {
         const Transform& map = paint.transform;
         const bool isTiled = isSoftware && (!isUpright(map) || map.a < 0 || map.d < 0);
         const auto tilesFor = [isTiled](double pixels) { return isTiled ? std::ceil(pixels / largestTurnedTile) : 1; };
@@ -156,7 +159,7 @@ struct Canvas::State {
         for (int row = 0; row < tiles.y; ++row) {
             for (int column = 0; column < tiles.x; ++column) {
                 const Box share{column / tiles.x, row / tiles.y, (column + 1) / tiles.x, (row + 1) / tiles.y};
-                addQuad(texture, shareOf(source, share), shareOf(box, share), paint, paint.color, snaps);
+                addQuad(&picture, shareOf(source, share), shareOf(box, share), paint, paint.color, snaps);
             }
         }
     }
@@ -175,8 +178,7 @@ struct Canvas::State {
         const double pixel = std::abs(exact * density - 1) < 0.04 ? 1 / density : exact;
         const Vec2 extent = words.pixels * pixel;
         const Vec2 start = corner + run.origin + Vec2((run.width - extent.x) / 2, -words.baseline * pixel);
-        addQuad(words.texture.get(), {0, 0, 1, 1}, Box::around(start + extent * 0.5, extent), paint,
-                shaded(color, paint), true);
+        addQuad(&words, {0, 0, 1, 1}, Box::around(start + extent * 0.5, extent), paint, shaded(color, paint), true);
     }
 };
 
@@ -194,7 +196,7 @@ Canvas::Canvas(Window* window, Vec2 contentSize, std::vector<ImageVariant> varia
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state_->renderer, &info);
     state_->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    state_->textures.emplace(*state_->renderer, std::move(variants), resources, fonts);
+    state_->textures.emplace(*state_->renderer, state_->isSoftware, std::move(variants), resources, fonts);
     state_->beginFrame();
 }
 
@@ -202,6 +204,7 @@ Canvas::~Canvas() = default;
 
 void Canvas::render(Node& root) {
     root.draw(*this, {.transform = Transform::of({}, 0, state_->beginFrame())});
+    state_->textures->finishLoading();
     submit();
 }
 
@@ -215,12 +218,13 @@ void Canvas::submit() {
                             static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height())};
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_BlendMode blending = batch.isAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (batch.texture) {
-            SDL_SetTextureBlendMode(batch.texture, blending);
+        SDL_Texture* const texture = batch.picture ? batch.picture->texture.get() : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, blending);
         }
-        SDL_RenderGeometry(renderer, batch.texture, state_->vertices.data() + batch.firstVertex, batch.vertexCount,
+        SDL_RenderGeometry(renderer, texture, state_->vertices.data() + batch.firstVertex, batch.vertexCount,
                            state_->indices.data() + batch.firstIndex, batch.indexCount);
     }
     SDL_RenderFlush(renderer);
@@ -239,6 +243,7 @@ void Canvas::save(const std::filesystem::path& file) {
 
 void Canvas::preload(const Texture& texture) {
     state_->textures->picture(texture);
+    state_->textures->finishLoading();
 }
 
 void Canvas::drawFrame(const Frame& frame, const Box& box, const Paint& paint, FrameStyle style) {
@@ -254,7 +259,7 @@ void Canvas::drawFrame(const Frame& frame, const Box& box, const Paint& paint, F
     const Box source{(frame.source.left + bias) / size.x, (frame.source.top + bias) / size.y,
                      std::min(1.0, (frame.source.right + 2 * bias) / size.x),
                      std::min(1.0, (frame.source.bottom + 2 * bias) / size.y)};
-    state_->addPicture(picture.texture.get(), source, target, paint, style.snapsToPixels);
+    state_->addPicture(picture, source, target, paint, style.snapsToPixels);
 }
 
 void Canvas::drawText(const TextLayout& layout, const TextStyle& style, Vec2 corner, const Paint& paint) {

@@ -7,6 +7,7 @@
 #include "baker/sound/Recipe.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Pixels.h"
 #include "base/Random.h"
 
 namespace torvane::baker {
@@ -52,12 +53,22 @@ TEST_F(BakerTest, SeveralFilesFeedOneTrimmedAtlasAtEveryDensity) {
     EXPECT_THAT((std::vector<int>{tinted["width"], tinted["height"], tinted["sourceX"], tinted["sourceY"],
                                   tinted["sourceWidth"], tinted["sourceHeight"]}),
                 ElementsAre(16, 8, 4, 2, 32, 12));
-    for (const auto& [file, halves] : {std::pair{"ui/Menu@0.5x.png", 1}, {"ui/Menu.png", 2}, {"ui/Menu@2x.png", 4}}) {
+    for (const auto& [stem, halves] : {std::pair{"ui/Menu@0.5x", 1}, {"ui/Menu", 2}, {"ui/Menu@2x", 4}}) {
+        const Bitmap png = image(stem + std::string(".png"));
+        const PackedPixels packed(options.output / (stem + std::string(packedPixelsExtension)));
+        ASSERT_EQ(std::pair(packed.width(), packed.height()), std::pair(png.width(), png.height())) << stem;
+        std::vector<uint32_t> words(static_cast<size_t>(png.width()) * png.height());
+        for (int band = 0; band < packed.bands(); ++band) {
+            packed.unpack(band, words);
+        }
         const auto corner = [&](const Json& frame) {
-            return image(file).at(frame["x"].get<int>() * halves / 2, frame["y"].get<int>() * halves / 2);
+            const int x = frame["x"].get<int>() * halves / 2;
+            const int y = frame["y"].get<int>() * halves / 2;
+            EXPECT_EQ(words[static_cast<size_t>(y) * png.width() + x], png.at(x, y)) << stem << " packed";
+            return png.at(x, y);
         };
-        EXPECT_EQ(corner(frames.at("plain")), red) << file;
-        EXPECT_EQ(corner(tinted), blue) << file;
+        EXPECT_EQ(corner(frames.at("plain")), red) << stem;
+        EXPECT_EQ(corner(tinted), blue) << stem;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/Pixels.h"
 #include "base/Strings.h"
 
 namespace torvane {
@@ -29,6 +30,24 @@ TEST(Files, AFailedWriteIsReportedWithItsPath) {
     } catch (const FileError& error) {
         EXPECT_TRUE(contains(error.what(), "/no/such/file"));
     }
+}
+
+TEST(Pixels, EveryBandOfAPackedPictureUnpacksToTheSameWords) {
+    constexpr int width = 7;
+    constexpr int height = 513;
+    std::vector<uint32_t> words(width * height);
+    for (size_t index = 0; index < words.size(); ++index) {
+        words[index] = static_cast<uint32_t>(index * 2654435761U);
+    }
+    const TemporaryDirectory directory;
+    writeFile(directory.path() / "noise.pixels", packPixels(width, height, words));
+    const PackedPixels packed(directory.path() / "noise.pixels");
+    ASSERT_EQ(packed.bands(), 3);
+    std::vector<uint32_t> unpacked(words.size());
+    for (int band = packed.bands() - 1; band >= 0; --band) {
+        packed.unpack(band, unpacked);
+    }
+    EXPECT_EQ(unpacked, words);
 }
 
 } // namespace torvane

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "base/Pixels.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Workshop.h"
@@ -77,6 +78,51 @@ TEST_F(DrawingTest, TextWrapsInBothScriptsAndShrinksToFit) {
     EXPECT_EQ(lines("守住城門，勇士"), "守住城|門，勇士|") << "no line starts with a comma";
     EXPECT_NEAR(stage.add<Text>("A caption that is far too long", TextStyle{.maxWidth = 100}).width(), 100, 0.01);
     EXPECT_FALSE(engine.fonts().hasGlyph("", U'\U0010fffd'));
+}
+
+TEST_F(DrawingTest, PackedPicturesAreReadInBandsAndPreferredAtTheirDensity) {
+    // A canvas in memory has two pixels to the point, so the @2x files count: the packed one before the PNG.
+    constexpr int width = 20;
+    constexpr int height = 600;
+    std::vector<uint32_t> stripes(width * height, 0xff00ff00);
+    std::fill(stripes.begin(), stripes.begin() + width * height / 3, 0xffff0000);
+    std::fill(stripes.end() - width * height / 3, stripes.end(), 0xff0000ff);
+    const Surface plain(SDL_CreateRGBSurfaceWithFormat(0, width / 2, height / 2, 32, SDL_PIXELFORMAT_ARGB8888),
+                        SDL_FreeSurface);
+    IMG_SavePNG(plain.get(), (directory.path() / "stripes.png").c_str());
+    IMG_SavePNG(plain.get(), (directory.path() / "stripes@2x.png").c_str());
+    writeFile(directory.path() / "stripes@2x.pixels", packPixels(width, height, stripes));
+    writeFile(directory.path() / "flag@2x.pixels", packPixels(1, 1, std::vector<uint32_t>{0xffffffff}));
+
+    stage.addAt<Image>({20, 150}, "stripes");
+    stage.addAt<Image>({60, 150}, "stripes").desaturation = 1;
+    stage.addAt<Image>({200, 150}, "flag");
+    EXPECT_EQ(coloursAt({{20, 10}, {20, 150}, {20, 290}, {60, 10}, {190, 150}, {210, 150}}),
+              (Colours{0xff0000, 0x00ff00, 0x0000ff, 0x4c4c4c, 0xffffff, 0xffffff}));
+}
+
+TEST_F(DrawingTest, ADamagedPackedPictureIsAnErrorThatNamesIt) {
+    std::string packed = packPixels(4, 300, std::vector<uint32_t>(4 * 300, 0xffff0000));
+    for (const size_t keep : {packed.size() - 1, size_t{12}, size_t{3}}) {
+        writeFile(directory.path() / "flag@2x.pixels", packed.substr(0, keep));
+        Image& flag = stage.addAt<Image>({50, 50}, "flag");
+        EXPECT_THROW(
+            {
+                try {
+                    engine.screenshot(directory.path() / "shot.png");
+                } catch (const FileError& error) {
+                    EXPECT_THAT(error.what(), testing::HasSubstr("flag@2x.pixels"));
+                    throw;
+                }
+            },
+            FileError)
+            << keep;
+        flag.remove();
+    }
+    packed[packed.size() / 2] ^= 0x55;
+    writeFile(directory.path() / "flag@2x.pixels", packed);
+    stage.addAt<Image>({50, 50}, "flag");
+    EXPECT_THROW(engine.screenshot(directory.path() / "shot.png"), FileError);
 }
 
 TEST_F(DrawingTest, AMissingPictureOrAnUnusableDirectoryIsAnError) {

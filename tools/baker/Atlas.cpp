@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/Files.h"
+#include "base/Pixels.h"
 
 namespace torvane::baker {
 
@@ -34,7 +35,12 @@ Area trimmed(const Bitmap& bitmap) {
 
 Outputs imageFiles(const std::string& name, const Bitmap& dense) {
     const Bitmap plain = dense.halved();
-    return {{name + "@2x.png", dense.png()}, {name + ".png", plain.png()}, {name + "@0.5x.png", plain.halved().png()}};
+    Outputs outputs;
+    for (const auto& [suffix, bitmap] : {std::pair{"@2x", dense}, {"", plain}, {"@0.5x", plain.halved()}}) {
+        outputs[name + suffix + ".png"] = bitmap.png();
+        outputs[name + suffix + std::string(packedPixelsExtension)] = bitmap.packed();
+    }
+    return outputs;
 }
 
 std::string describe(const Drawing& frame, const Area& place, const Area& part) {

@@ -10,6 +10,7 @@
 
 #include "baker/Drawing.h"
 #include "base/Files.h"
+#include "base/Pixels.h"
 
 namespace torvane::baker {
 
@@ -143,7 +144,7 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
-std::string Bitmap::png() const {
+Bitmap Bitmap::shipped() const {
     Bitmap result(width_, height_);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -151,6 +152,11 @@ std::string Bitmap::png() const {
                 at(x, y) >> alphaShift ? straight(at(x, y)) : straight(strongestAround(*this, x, y)) & colourBits;
         }
     }
+    return result;
+}
+
+std::string Bitmap::png() const {
+    Bitmap result = shipped();
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(width_),
                     .height = static_cast<png_uint_32>(height_),
@@ -162,6 +168,10 @@ std::string Bitmap::png() const {
         throw std::runtime_error(image.message);
     }
     return {buffer.get(), size};
+}
+
+std::string Bitmap::packed() const {
+    return packPixels(width_, height_, shipped().pixels_);
 }
 
 } // namespace torvane::baker

@@ -43,8 +43,13 @@ public:
 
     /// A PNG file with straight alpha, and colour bled into the clear pixels beside each shape.
     std::string png() const;
+    /// The same pixels in the form that the game loads.
+    std::string packed() const;
 
 private:
+    /// Straight alpha, with the colour of the nearest shape in each clear pixel.
+    Bitmap shipped() const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t> pixels_;

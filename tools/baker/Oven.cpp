@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Part of every cache key. Raise it when the same inputs are to give other outputs.
-constexpr std::string_view formatVersion = "1";
+constexpr std::string_view formatVersion = "3";
 
 /// Everything that there is to bake.
 std::vector<Plan> planAll(const Library& library) {

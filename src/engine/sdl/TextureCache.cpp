@@ -1,11 +1,20 @@
 #include "engine/sdl/TextureCache.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "base/Files.h"
+#include "base/Pixels.h"
 #include "engine/Resources.h"
 
 namespace torvane {
@@ -21,6 +30,9 @@ constexpr double pictureBudgetBytes = 192e6;
 constexpr double bytesPerPixel = 4;
 constexpr uint32_t alphaBits = 0xff000000;
 
+/// The pictures that a frame lacks are read side by side, in bands, on at most this many threads.
+constexpr unsigned mostReadingThreads = 4;
+
 uint32_t desaturated(uint32_t argb, int tenths) {
     const int red = argb >> 16 & 0xff;
     const int green = argb >> 8 & 0xff;
@@ -30,15 +42,94 @@ uint32_t desaturated(uint32_t argb, int tenths) {
     return (argb & alphaBits) | blend(red) << 16 | blend(green) << 8 | blend(blue);
 }
 
-void recolour(const SDL_Surface& surface, int greyTenths, bool invertsAlpha) {
-    for (int y = 0; y < surface.h; ++y) {
-        for (uint32_t& pixel : std::span(sdl::row(surface, y), surface.w)) {
-            pixel = invertsAlpha ? ~(pixel & alphaBits) : desaturated(pixel, greyTenths);
-        }
+void recolour(std::span<uint32_t> pixels, int greyTenths, bool invertsAlpha) {
+    for (uint32_t& pixel : pixels) {
+        pixel = invertsAlpha ? ~(pixel & alphaBits) : desaturated(pixel, greyTenths);
     }
 }
 
+/// Work that one thread hands to several as it comes: it is done once it has been closed and none is left.
+class ReadingQueue {
+public:
+    void add(std::function<void()> part) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(std::move(part));
+        added_.notify_one();
+    }
+
+    void close() {
+        const std::scoped_lock lock(mutex_);
+        isClosed_ = true;
+        added_.notify_all();
+    }
+
+    /// Does what comes until the queue is closed and empty.
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            added_.wait(lock, [this] { return !waiting_.empty() || isClosed_; });
+            if (waiting_.empty()) {
+                return;
+            }
+            const std::function<void()> part = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                part();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            error_ = error_ ? error_ : error;
+        }
+    }
+
+    /// The first that a part threw, once the work is done.
+    std::exception_ptr error() const { return error_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::deque<std::function<void()>> waiting_;
+    bool isClosed_ = false;
+    std::exception_ptr error_;
+};
+
 } // namespace
+
+/// A picture on its way from its file into a texture. A packed one is read in bands, a PNG file whole.
+struct TextureCache::Reading {
+    Load load{};
+    std::filesystem::path file;
+    std::optional<PackedPixels> packed;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    int width = 0;
+    int height = 0;
+    sdl::Texture texture;
+    std::unique_ptr<uint32_t[]> copy; ///< Where the pixels go when the renderer does not lend the texture's memory.
+    std::span<uint32_t> words;
+
+    Reading() = default;
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    ~Reading() { png_image_free(&png); }
+
+    int parts() const { return packed ? packed->bands() : 1; }
+
+    /// On any thread: it touches neither the renderer nor the cache.
+    void read(int part) {
+        std::span<uint32_t> done = words;
+        if (packed) {
+            done = packed->unpack(part, words);
+        } else if (!png_image_finish_read(&png, nullptr, words.data(), 0, nullptr)) {
+            throw FileError(file, png.message);
+        }
+        if (load.greyTenths > 0 || load.invertsAlpha) {
+            recolour(done, load.greyTenths, load.invertsAlpha);
+        }
+    }
+};
 
 void TextureCache::beginFrame(double contentScale) {
     ++frame_;
@@ -49,6 +140,7 @@ void TextureCache::beginFrame(double contentScale) {
         }
     }
     if (best.suffix != variant_.suffix) {
+        loads_.clear();
         pictures_.clear();
     }
     variant_ = best;
@@ -61,7 +153,7 @@ void TextureCache::makeRoom(double incomingBytes) {
     for (const auto& entry : pictures_) {
         excess += bytes(entry);
     }
-    while (excess > 0) {
+    while (excess > 0 && !pictures_.empty()) {
         // What the frame at hand has drawn stays: its batches still point at it.
         const auto oldest =
             std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.lastUsed; });
@@ -76,20 +168,66 @@ void TextureCache::makeRoom(double incomingBytes) {
 const TextureCache::Entry& TextureCache::picture(const Texture& texture, double desaturation, bool invertsAlpha) {
     const int greyTenths = static_cast<int>(std::lround(std::clamp(desaturation, 0.0, 1.0) * 10));
     Entry& entry = pictures_[{&texture, greyTenths, invertsAlpha}];
-    if (!entry.texture) {
-        // Before decoding, which holds the picture twice over for a moment: the largest ones would otherwise lift the
-        // game's memory by that much over the budget at every change of screen.
-        entry.lastUsed = frame_;
-        const double scale = std::max(variant_.scale, 1.0);
-        makeRoom(texture.size.x * scale * texture.size.y * scale * bytesPerPixel);
-        const sdl::Surface surface = loadPixels(texture);
-        if (greyTenths > 0 || invertsAlpha) {
-            recolour(*surface, greyTenths, invertsAlpha);
-        }
-        entry = upload(surface->pixels, surface->w, surface->h, surface->pitch);
+    if (!entry.texture && !entry.isLoading) {
+        entry.isLoading = true;
+        loads_.push_back({&entry, &texture, greyTenths, invertsAlpha});
     }
     entry.lastUsed = frame_;
     return entry;
+}
+
+void TextureCache::finishLoading() {
+    if (loads_.empty()) {
+        return;
+    }
+    std::vector<Load> loads = std::exchange(loads_, {});
+    // The largest first, so that the last to be unpacked once the textures are made is small.
+    std::ranges::sort(loads, std::greater(),
+                      [](const Load& load) { return load.texture->size.x * load.texture->size.y; });
+    std::vector<Reading> readings(loads.size());
+    for (size_t index = 0; index < loads.size(); ++index) {
+        loads[index].entry->isLoading = false;
+        readings[index].load = loads[index];
+    }
+    ReadingQueue queue;
+    {
+        // The renderer is this thread's alone, so it makes the textures while the helpers unpack those made before.
+        std::vector<std::jthread> helpers(
+            std::min(mostReadingThreads, std::max(1U, std::thread::hardware_concurrency())) - 1);
+        for (std::jthread& helper : helpers) {
+            helper = std::jthread([&queue] { queue.work(); });
+        }
+        try {
+            double incomingBytes = 0;
+            for (Reading& reading : readings) {
+                // Before each texture is made: the largest pictures would otherwise lift the game's memory by that
+                // much over the budget at every change of screen.
+                const Vec2 size = reading.load.texture->size * std::max(variant_.scale, 1.0);
+                incomingBytes += size.x * size.y * bytesPerPixel;
+                makeRoom(incomingBytes);
+                open(reading);
+                for (int part = 0; part < reading.parts(); ++part) {
+                    queue.add([&reading, part] { reading.read(part); });
+                }
+            }
+        } catch (...) {
+            queue.close();
+            throw;
+        }
+        queue.close();
+        queue.work();
+    }
+    if (queue.error()) {
+        std::rethrow_exception(queue.error());
+    }
+    for (Reading& reading : readings) {
+        if (reading.copy) {
+            SDL_UpdateTexture(reading.texture.get(), nullptr, reading.copy.get(), reading.width * sizeof(uint32_t));
+        } else {
+            SDL_UnlockTexture(reading.texture.get());
+        }
+        *reading.load.entry = {std::move(reading.texture), {reading.width, reading.height}, 0, frame_};
+    }
 }
 
 const TextureCache::Entry& TextureCache::words(const TextRun& run, int pixelSize, int outlinePixels) {
@@ -104,23 +242,59 @@ const TextureCache::Entry& TextureCache::words(const TextRun& run, int pixelSize
     return found->second;
 }
 
-sdl::Surface TextureCache::loadPixels(const Texture& texture) const {
-    const std::string variant = texture.path + variant_.suffix + ".png";
-    const std::filesystem::path file = resources_.path(resources_.exists(variant) ? variant : texture.path + ".png");
-    const sdl::Surface loaded(IMG_Load(file.c_str()));
-    if (!loaded) {
-        throw FileError(file, IMG_GetError());
+std::filesystem::path TextureCache::pictureFile(const Texture& texture) const {
+    for (const std::string& stem : {texture.path + variant_.suffix, texture.path}) {
+        for (const std::string_view extension : {packedPixelsExtension, std::string_view(".png")}) {
+            if (const std::string name = stem + std::string(extension); resources_.exists(name)) {
+                return resources_.path(name);
+            }
+        }
     }
-    return sdl::Surface(
-        sdl::require(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert " + file.string()));
+    return resources_.path(texture.path + ".png");
 }
 
-TextureCache::Entry TextureCache::upload(void* argb, int width, int height, int pitch) const {
+void TextureCache::open(Reading& reading) const {
+    reading.file = pictureFile(*reading.load.texture);
+    if (reading.file.extension() == packedPixelsExtension) {
+        reading.packed.emplace(reading.file);
+        reading.width = reading.packed->width();
+        reading.height = reading.packed->height();
+    } else {
+        if (!png_image_begin_read_from_file(&reading.png, reading.file.c_str())) {
+            throw FileError(reading.file, reading.png.message);
+        }
+        reading.png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        reading.width = static_cast<int>(reading.png.width);
+        reading.height = static_cast<int>(reading.png.height);
+    }
+    const size_t count = static_cast<size_t>(reading.width) * reading.height;
+    // The software renderer lends a texture's own memory, which saves filling a copy of the picture first.
+    if (isSoftware_) {
+        reading.texture = makeTexture(reading.width, reading.height, SDL_TEXTUREACCESS_STREAMING);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(reading.texture.get(), nullptr, &pixels, &pitch) == 0 &&
+            pitch == reading.width * static_cast<int>(sizeof(uint32_t))) {
+            reading.words = {static_cast<uint32_t*>(pixels), count};
+            return;
+        }
+        throw std::runtime_error(std::string("Cannot write into a texture: ") + SDL_GetError());
+    }
+    reading.texture = makeTexture(reading.width, reading.height, SDL_TEXTUREACCESS_STATIC);
+    reading.copy = std::make_unique_for_overwrite<uint32_t[]>(count);
+    reading.words = {reading.copy.get(), count};
+}
+
+sdl::Texture TextureCache::makeTexture(int width, int height, SDL_TextureAccess access) const {
     sdl::Texture texture(
-        sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-                     "make a texture"));
-    SDL_UpdateTexture(texture.get(), nullptr, argb, pitch);
+        sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height), "make a texture"));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureCache::Entry TextureCache::upload(const void* argb, int width, int height, int pitch) const {
+    sdl::Texture texture = makeTexture(width, height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, argb, pitch);
     return {std::move(texture), {width, height}};
 }
 
