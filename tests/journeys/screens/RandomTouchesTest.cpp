@@ -11,7 +11,8 @@
 #include "screens/battle/OriginalSceneGame.h"
 
 // A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N, or many with
-// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=400.
+// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=600. Each screen must still lead back
+// to the menu after it.
 namespace torvane::dev {
 namespace {
 
@@ -189,10 +190,13 @@ public:
 TEST_P(RandomTouches, BreakNothing) {
     const int touchesPerScreen = longRunCount("TORVANE_TOUCHES", 40);
     const Shots shots = allShots();
+    // The suite's players stay the same; shuffled repeats take a new seed each time.
+    const bool hasSeed = GTEST_FLAG_GET(random_seed) != 0 || GTEST_FLAG_GET(shuffle);
+    const uint64_t players = hasSeed ? testing::UnitTest::GetInstance()->random_seed() : 0;
     int touches = 0;
     for (size_t index = GetParam(); index < shots.size(); index += shares) {
         const Shot& shot = shots[index];
-        const uint64_t seed = GTEST_FLAG_GET(random_seed) * shots.size() + index;
+        const uint64_t seed = players * shots.size() + index;
         Driver game(shot.options);
         shot.stage(game);
         Monkey monkey(game, seed, /*hasBadLine=*/Random(seed).chance(50));
