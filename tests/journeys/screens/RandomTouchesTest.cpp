@@ -3,7 +3,6 @@
 #include "LongRun.h"
 #include "base/Random.h"
 #include "dev/driver/NodeSearch.h"
-#include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
 #include "engine/Native.h"
@@ -146,7 +145,7 @@ Node* firstReachable(Driver& game, std::span<const std::string_view> paths) {
 /// else by the tutorial's pointer, else by the foremost way back that a touch reaches, else by playing the battle out,
 /// else by folding the bottom menu, else by a touch beside what is shown. Refuses when that does not get there.
 void leaveToMenu(Driver& game) {
-    constexpr int mostMoves = 80;
+    constexpr int mostMoves = 200;
     constexpr double glanceMs = 1000;
     constexpr Vec2 beside{30, 320};
     const auto isHome = [&game] {
@@ -165,7 +164,10 @@ void leaveToMenu(Driver& game) {
         } else if (Node* way = firstReachable(game, waysBack)) {
             game.tap(*way);
         } else if (isFighting && game.overlay().empty() && game.scene() == "SceneGame_Zero") {
-            Pupil(game).watchPrologue();
+            // The prologue plays itself, and stops for a touch of its prompt.
+            if (game.isShown("mainPoint")) {
+                game.tapAt(game.node("mainPoint").localToContent());
+            }
         } else if (isFighting && game.overlay().empty()) {
             ScriptedPlayer(game).play();
         } else if (Node* menu = reachable(game, "btnsBtn"); menu && reachable(game, "baseBtn")) {
