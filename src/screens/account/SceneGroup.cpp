@@ -24,6 +24,8 @@ bool isFull(const ServerGroup& group) {
 
 void SceneGroup::createUI() {
     label("top.prename").setText(serverText(app.language, app.game.account.groupName));
+    // Without it a list that failed to come, or came empty, would hold the player for good.
+    onClick("btn_back", [this] { app.scenes.previous(); });
     app.api.account.getGroupList().send(*this, [this](const std::vector<ServerGroup>& groups) { list(groups); });
 }
 

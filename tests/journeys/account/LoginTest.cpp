@@ -219,6 +219,20 @@ TEST(Groups, AChangeIsStoredBeforeTheLoadAndNotWhenItFails) {
     EXPECT_EQ(game.app().game.account.serverIP, before.serverIP);
 }
 
+TEST(Groups, TheListIsLeftBackToTheStartScreenWhenItDoesNotCome) {
+    Driver game({.account = {}});
+    playAsGuest(game);
+    game.network().refuse("auth/area", "");
+    game.tap("changegroup");
+    game.tap("popup.okBtn");
+    EXPECT_EQ(game.scene(), "SceneGroup");
+    EXPECT_FALSE(game.isShown("row1"));
+    game.tap("btn_back");
+    readAnnouncement(game);
+    game.tap("btn_start");
+    expectInGame(game);
+}
+
 TEST(Groups, MaintenanceAndAHangingServerKeepThePlayerOut) {
     Driver game({.account = {}});
     playAsGuest(game);

@@ -1,11 +1,17 @@
+#include <span>
+
 #include "LongRun.h"
 #include "base/Random.h"
 #include "dev/driver/NodeSearch.h"
+#include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
+#include "engine/Native.h"
 #include "journeys/Journey.h"
+#include "screens/battle/OriginalSceneGame.h"
 
 // A player who presses anything, at any moment, on a bad line. Other players: --gtest_random_seed=N, or many with
-// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=400.
+// --gtest_shuffle --gtest_repeat=N; a longer play at each screen: TORVANE_TOUCHES=600. Each screen must still lead back
+// to the menu after it.
 namespace torvane::dev {
 namespace {
 
@@ -63,23 +69,34 @@ private:
         return {random_.fraction() * size.x, random_.fraction() * size.y};
     }
 
-    /// Mostly at something that listens and is not covered.
+    /// Mostly at something that listens and is not covered. Only the controls drawn are tested for a cover, which is
+    /// the same as drawing from the uncovered ones.
     Vec2 aim() {
-        std::vector<Vec2> controls;
+        if (random_.chance(10)) {
+            return anywhere();
+        }
+        std::vector<const Node*> controls;
         collectControls(game_.app().engine.root(), controls);
-        return controls.empty() || random_.chance(10) ? anywhere() : random_.pick(controls);
+        while (!controls.empty()) {
+            const size_t drawn = random_.between(0, static_cast<int>(controls.size()) - 1);
+            const Vec2 centre = controls[drawn]->contentBounds().centre();
+            if (!coverOf(*controls[drawn], centre)) {
+                return centre;
+            }
+            controls[drawn] = controls.back();
+            controls.pop_back();
+        }
+        return anywhere();
     }
 
-    void collectControls(const Node& node, std::vector<Vec2>& controls) const {
+    void collectControls(const Node& node, std::vector<const Node*>& controls) const {
         if (!node.isVisible) {
             return;
         }
-        if (node.onTouch || node.onTap) {
-            const Vec2 centre = node.contentBounds().centre();
-            const Engine& engine = game_.app().engine;
-            if (Box::around(engine.centre(), engine.size()).contains(centre) && !coverOf(node, centre)) {
-                controls.push_back(centre);
-            }
+        const Engine& engine = game_.app().engine;
+        if ((node.onTouch || node.onTap) &&
+            Box::around(engine.centre(), engine.size()).contains(node.contentBounds().centre())) {
+            controls.push_back(&node);
         }
         if (const auto* group = dynamic_cast<const Group*>(&node)) {
             for (const Node* child : group->children()) {
@@ -93,6 +110,79 @@ private:
     bool hasBadLine_;
 };
 
+/// What shuts an alert or a popup without doing anything, in the order that a player tries them. They lie over the
+/// tutorial's spotlight.
+constexpr std::string_view dismissals[] = {"alert.button0", "popup.cancelBtn", "popup.close", "popup.okBtn"};
+
+/// The controls that lead back towards the main menu, in the order that a player tries them: what closes an overlay,
+/// and what leaves a scene or a battle.
+constexpr std::string_view waysBack[] = {
+    "skipBtn.yellowBtn", "btn_close",       "btn_x",  "close", "btn_cancel", "cancelBtn", "closeHint", "btn_back",
+    "btn_start",         "top.back.houtui", "btn_ok", "okBtn", "btn_btn1",   "menu",      "pauseBtn"};
+
+/// The foremost control of the path that a touch would reach; null when there is none.
+Node* reachable(Driver& game, std::string_view path) {
+    const Engine& engine = game.app().engine;
+    std::vector<Node*> nodes = findNodes(game.app().engine.root(), path);
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&engine](const Node* node) {
+        const Vec2 centre = node->contentBounds().centre();
+        return node->isShown() && (node->onTouch || node->onTap) &&
+               Box::around(engine.centre(), engine.size()).contains(centre) && !coverOf(*node, centre);
+    });
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+Node* firstReachable(Driver& game, std::span<const std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (Node* way = reachable(game, path)) {
+            return way;
+        }
+    }
+    return nullptr;
+}
+
+/// Goes back to the main menu, or to the login screen, as a lost player would: by what dismisses an alert or a popup,
+/// else by the tutorial's pointer, else by the foremost way back that a touch reaches, else by playing the battle out,
+/// else by folding the bottom menu, else by a touch beside what is shown. Refuses when that does not get there.
+void leaveToMenu(Driver& game) {
+    constexpr int mostMoves = 200;
+    constexpr double glanceMs = 1000;
+    constexpr Vec2 beside{30, 320};
+    const auto isHome = [&game] {
+        return (game.scene() == "SceneMenu" || game.scene() == "SceneLogin") && game.overlay().empty() &&
+               !game.app().popups.getIsDisplay() && !game.app().engine.native().alert();
+    };
+    for (int move = 0; move < mostMoves && !isHome(); ++move) {
+        const bool isFighting = game.scene().starts_with("SceneGame") && !battleScene(game).battle().isGameOver();
+        if (game.app().engine.input().keyboardFocus()) {
+            game.key(Key::Back);
+        } else if (Node* dismissal = firstReachable(game, dismissals)) {
+            game.tap(*dismissal);
+        } else if (game.isShown("spotlight.pointer")) {
+            // The spotlight lets nothing else be touched.
+            game.tapAt(game.node("spotlight.pointer").localToContent());
+        } else if (Node* way = firstReachable(game, waysBack)) {
+            game.tap(*way);
+        } else if (isFighting && game.overlay().empty() && game.scene() == "SceneGame_Zero") {
+            // The prologue plays itself, and stops for a touch of its prompt.
+            if (game.isShown("mainPoint")) {
+                game.tapAt(game.node("mainPoint").localToContent());
+            }
+        } else if (isFighting && game.overlay().empty()) {
+            ScriptedPlayer(game).play();
+        } else if (Node* menu = reachable(game, "btnsBtn"); menu && reachable(game, "baseBtn")) {
+            // The bottom menu, once opened, lies over the lower part of an overlay.
+            game.tap(*menu);
+        } else {
+            game.tapAt(beside);
+        }
+        game.wait(glanceMs);
+    }
+    if (!isHome()) {
+        throw std::runtime_error("No way back to the menu");
+    }
+}
+
 /// The shots are the places to start from. They are shared out, so that the shares can run side by side.
 class RandomTouches : public testing::TestWithParam<int> {
 public:
@@ -102,10 +192,13 @@ public:
 TEST_P(RandomTouches, BreakNothing) {
     const int touchesPerScreen = longRunCount("TORVANE_TOUCHES", 40);
     const Shots shots = allShots();
+    // The suite's players stay the same; shuffled repeats take a new seed each time.
+    const bool hasSeed = GTEST_FLAG_GET(random_seed) != 0 || GTEST_FLAG_GET(shuffle);
+    const uint64_t players = hasSeed ? testing::UnitTest::GetInstance()->random_seed() : 0;
     int touches = 0;
     for (size_t index = GetParam(); index < shots.size(); index += shares) {
         const Shot& shot = shots[index];
-        const uint64_t seed = GTEST_FLAG_GET(random_seed) * shots.size() + index;
+        const uint64_t seed = players * shots.size() + index;
         Driver game(shot.options);
         shot.stage(game);
         Monkey monkey(game, seed, /*hasBadLine=*/Random(seed).chance(50));
@@ -113,6 +206,7 @@ TEST_P(RandomTouches, BreakNothing) {
             for (int touch = 0; touch < touchesPerScreen; ++touch, ++touches) {
                 monkey.act();
             }
+            leaveToMenu(game);
         } catch (const std::exception& error) {
             ADD_FAILURE() << "From " << shot.name << ", in " << game.scene() << ' ' << game.overlay() << ": "
                           << error.what();
