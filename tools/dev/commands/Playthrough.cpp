@@ -9,9 +9,6 @@ namespace torvane::dev {
 
 namespace {
 
-constexpr double arrivalMs = 2000;
-constexpr double glanceMs = 400;
-constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
 /// A level lost so many times in a row waits for a stronger team, which a day of sweeps brings.
 constexpr int lossesBeforeSweeping = 3;
 /// Rests and sweeps without any progress before the player gives up.

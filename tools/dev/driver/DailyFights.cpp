@@ -12,8 +12,6 @@ namespace {
 
 using server::Deed;
 
-constexpr double arrivalMs = 2000;
-constexpr double glanceMs = 400;
 constexpr int mostGlances = 50;
 constexpr double flightMs = 400;
 /// Only a guard: each mode's own count of attempts ends its fights.

@@ -8,8 +8,6 @@ namespace {
 
 using server::Deed;
 
-constexpr double arrivalMs = 2000;
-constexpr double glanceMs = 400;
 constexpr int mostClaims = 50;
 /// Only a guard: the free coin draws end when the button no longer offers one.
 constexpr int mostFreeCoinDraws = 5;

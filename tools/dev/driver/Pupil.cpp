@@ -7,7 +7,6 @@ namespace torvane::dev {
 
 namespace {
 
-constexpr double glanceMs = 400;
 constexpr int mostGlances = 100;
 constexpr double longestPrologueMs = 120'000;
 

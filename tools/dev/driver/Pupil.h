@@ -4,6 +4,10 @@
 
 namespace torvane::dev {
 
+/// How long a scripted player gives a screen to arrive, and how long it waits between two looks at one.
+inline constexpr double arrivalMs = 2000;
+inline constexpr double glanceMs = 400;
+
 /// A player who touches only what the game points at, dismisses what asks to be dismissed, and fights the battles.
 class Pupil {
 public:

@@ -9,11 +9,8 @@ namespace torvane::dev {
 
 namespace {
 
-constexpr double arrivalMs = 2000;
-constexpr double glanceMs = 400;
 constexpr int mostGlances = 100;
 constexpr double longestBattleMs = 200'000;
-constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
 constexpr int64_t msPerAction = catalog::apInterval * 1000LL;
 
 /// Beside the panel of a sweep's results, where a touch closes it.

@@ -6,6 +6,9 @@
 
 namespace torvane::dev {
 
+/// A day on the game's clock.
+inline constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
+
 /// What the map of a chapter offers.
 struct Offer {
     std::optional<int> level; ///< None while the chapter is closed.
