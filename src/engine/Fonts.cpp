@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <unordered_map>
 
 #include "base/Strings.h"
@@ -69,10 +70,11 @@ std::pair<std::string, int> findFontFile(const char* pattern) {
 
 } // namespace
 
-/// One typeface, opened twice: changing a font's size empties its glyph cache, which measuring lives on.
+/// One typeface, opened once for measuring and once for each size and outline that it is drawn at: changing a font's
+/// size or outline empties its glyph cache, and every word would have each of its letters drawn afresh.
 class Fonts::Face {
 public:
-    explicit Face(const char* pattern) : source_(findFontFile(pattern)), measuring_(open()) {}
+    explicit Face(const char* pattern) : source_(findFontFile(pattern)), measuring_(open(measuringSize)) {}
 
     bool has(char32_t character) const { return TTF_GlyphIsProvided32(measuring_.get(), character) != 0; }
 
@@ -89,18 +91,12 @@ public:
     }
 
     TextBitmap rasterise(const std::string& text, int pixelSize, int outlinePixels) {
-        if (!drawing_) {
-            drawing_ = open();
-        }
-        TTF_SetFontOutline(drawing_.get(), 0);
-        TTF_SetFontSize(drawing_.get(), pixelSize);
-        const int ascent = TTF_FontAscent(drawing_.get());
-        TTF_SetFontOutline(drawing_.get(), outlinePixels);
-        const sdl::Surface surface(TTF_RenderUTF8_Blended(drawing_.get(), text.c_str(), {255, 255, 255, 255}));
+        const Drawing& drawing = drawingAt(pixelSize, outlinePixels);
+        const sdl::Surface surface(TTF_RenderUTF8_Blended(drawing.font.get(), text.c_str(), {255, 255, 255, 255}));
         if (!surface) {
             return {{0}, 1, 1, 0}; // Nothing but characters without width.
         }
-        TextBitmap bitmap{{}, std::min(surface->w, widestBitmap), surface->h, ascent + outlinePixels};
+        TextBitmap bitmap{{}, std::min(surface->w, widestBitmap), surface->h, drawing.ascent + outlinePixels};
         for (int y = 0; y < surface->h; ++y) {
             bitmap.argb.insert(bitmap.argb.end(), sdl::row(*surface, y), sdl::row(*surface, y) + bitmap.width);
         }
@@ -113,16 +109,42 @@ private:
     /// What every graphics card can hold.
     static constexpr int widestBitmap = 8192;
 
-    Font open() const {
-        Font font(sdl::require(TTF_OpenFontIndex(source_.first.c_str(), measuringSize, source_.second),
+    struct Drawing {
+        Font font;
+        int ascent = 0;
+        uint64_t lastUse = 0;
+    };
+
+    /// The sizes that a window shows are few; those of a window left behind are let go.
+    static constexpr size_t mostDrawings = 32;
+
+    Font open(int pixelSize) const {
+        Font font(sdl::require(TTF_OpenFontIndex(source_.first.c_str(), pixelSize, source_.second),
                                "open the font " + source_.first));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
     }
 
+    const Drawing& drawingAt(int pixelSize, int outlinePixels) {
+        auto found = drawings_.find({pixelSize, outlinePixels});
+        if (found == drawings_.end()) {
+            Font font = open(pixelSize);
+            const int ascent = TTF_FontAscent(font.get());
+            TTF_SetFontOutline(font.get(), outlinePixels);
+            if (drawings_.size() >= mostDrawings) {
+                drawings_.erase(
+                    std::ranges::min_element(drawings_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+            }
+            found = drawings_.emplace(std::pair(pixelSize, outlinePixels), Drawing{std::move(font), ascent}).first;
+        }
+        found->second.lastUse = ++uses_;
+        return found->second;
+    }
+
     std::pair<std::string, int> source_;
     Font measuring_;
-    Font drawing_;
+    std::map<std::pair<int, int>, Drawing> drawings_;
+    uint64_t uses_ = 0;
     std::unordered_map<std::string, int> widths_;
 };
 
