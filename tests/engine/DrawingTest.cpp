@@ -61,8 +61,11 @@ TEST_F(DrawingTest, OrderClipsAndHolesDecideWhatShows) {
     green.toFront();
     Snapshot& sheet = stage.addAt<Snapshot>({200, 200}, Vec2(400, 100), Color::white());
     sheet.cutHole(Image(engine, "flag").frame(), {100, 0});
-    EXPECT_EQ(coloursAt({{50, 50}, {125, 50}, {175, 50}, {200, 200}, {300, 200}}),
-              (Colours{0x00ff00, 0xff0000, 0, 0xffffff, 0}));
+    Group& greyed = stage.add();
+    greyed.desaturation = 1;
+    greyed.addAt<Snapshot>({200, 280}, Vec2(400, 100), Color::white()).cutHole(Image(engine, "flag").frame(), {100, 0});
+    EXPECT_EQ(coloursAt({{50, 50}, {125, 50}, {175, 50}, {200, 200}, {300, 200}, {200, 280}, {300, 280}}),
+              (Colours{0x00ff00, 0xff0000, 0, 0xffffff, 0, 0xffffff, 0}));
 }
 
 TEST_F(DrawingTest, TextWrapsInBothScriptsAndShrinksToFit) {

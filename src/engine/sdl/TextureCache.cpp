@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include "base/Files.h"
 #include "base/Pixels.h"
 #include "engine/Resources.h"
+#include "engine/sdl/TextureMemory.h"
 
 namespace torvane {
 
@@ -33,20 +35,32 @@ constexpr uint32_t alphaBits = 0xff000000;
 /// The pictures that a frame lacks are read side by side, in bands, on at most this many threads.
 constexpr unsigned mostReadingThreads = 4;
 
-uint32_t desaturated(uint32_t argb, int tenths) {
-    const int red = argb >> 16 & 0xff;
-    const int green = argb >> 8 & 0xff;
-    const int blue = argb & 0xff;
-    const int grey = (77 * red + 150 * green + 29 * blue) >> 8;
-    const auto blend = [&](int channel) { return static_cast<uint32_t>(channel + (grey - channel) * tenths / 10); };
-    return (argb & alphaBits) | blend(red) << 16 | blend(green) << 8 | blend(blue);
-}
-
-void recolour(std::span<uint32_t> pixels, int greyTenths, bool invertsAlpha) {
-    for (uint32_t& pixel : pixels) {
-        pixel = invertsAlpha ? ~(pixel & alphaBits) : desaturated(pixel, greyTenths);
+/// Each channel moved so many tenths of the way to the grey of its pixel, looked up by grey and channel: an atlas of
+/// millions of pixels is greyed several times faster than by working each out.
+class Greying {
+public:
+    explicit Greying(int tenths) {
+        for (int grey = 0; grey < channelValues; ++grey) {
+            for (int channel = 0; channel < channelValues; ++channel) {
+                table_[grey * channelValues + channel] = static_cast<uint8_t>(channel + (grey - channel) * tenths / 10);
+            }
+        }
     }
-}
+
+    void apply(std::span<uint32_t> pixels) const {
+        for (uint32_t& pixel : pixels) {
+            const uint32_t red = pixel >> 16 & 0xff;
+            const uint32_t green = pixel >> 8 & 0xff;
+            const uint32_t blue = pixel & 0xff;
+            const uint8_t* const toGrey = &table_[((77 * red + 150 * green + 29 * blue) >> 8) * channelValues];
+            pixel = (pixel & alphaBits) | uint32_t{toGrey[red]} << 16 | uint32_t{toGrey[green]} << 8 | toGrey[blue];
+        }
+    }
+
+private:
+    static constexpr int channelValues = 256;
+    std::array<uint8_t, channelValues * channelValues> table_{};
+};
 
 /// Work that one thread hands to several as it comes: it is done once it has been closed and none is left.
 class ReadingQueue {
@@ -109,6 +123,7 @@ struct TextureCache::Reading {
     sdl::Texture texture;
     std::unique_ptr<uint32_t[]> copy; ///< Where the pixels go when the renderer does not lend the texture's memory.
     std::span<uint32_t> words;
+    std::unique_ptr<const Greying> greying;
 
     Reading() = default;
     Reading(const Reading&) = delete;
@@ -125,11 +140,30 @@ struct TextureCache::Reading {
         } else if (!png_image_finish_read(&png, nullptr, words.data(), 0, nullptr)) {
             throw FileError(file, png.message);
         }
-        if (load.greyTenths > 0 || load.invertsAlpha) {
-            recolour(done, load.greyTenths, load.invertsAlpha);
+        if (load.invertsAlpha) {
+            for (uint32_t& pixel : done) {
+                pixel = ~(pixel & alphaBits);
+            }
+        } else if (greying) {
+            greying->apply(done);
         }
     }
 };
+
+TextureCache::TextureCache(SDL_Renderer& renderer, bool isSoftware, std::vector<ImageVariant> variants,
+                           Resources& resources, Fonts& fonts)
+    : renderer_(renderer),
+      isSoftware_(isSoftware),
+      variants_(std::move(variants)),
+      resources_(resources),
+      fonts_(fonts) {
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer watches the C library's blocks only: it would lose sight of every texture.
+    if (isSoftware_) {
+        sdl::takeOverTextureMemory(static_cast<size_t>(pictureBudgetBytes));
+    }
+#endif
+}
 
 void TextureCache::beginFrame(double contentScale) {
     ++frame_;
@@ -255,6 +289,9 @@ std::filesystem::path TextureCache::pictureFile(const Texture& texture) const {
 
 void TextureCache::open(Reading& reading) const {
     reading.file = pictureFile(*reading.load.texture);
+    if (reading.load.greyTenths > 0 && !reading.load.invertsAlpha) {
+        reading.greying = std::make_unique<const Greying>(reading.load.greyTenths);
+    }
     if (reading.file.extension() == packedPixelsExtension) {
         reading.packed.emplace(reading.file);
         reading.width = reading.packed->width();

@@ -26,12 +26,7 @@ public:
 
     /// The software renderer lends its textures' memory, to be written into straight from the files.
     TextureCache(SDL_Renderer& renderer, bool isSoftware, std::vector<ImageVariant> variants, Resources& resources,
-                 Fonts& fonts)
-        : renderer_(renderer),
-          isSoftware_(isSoftware),
-          variants_(std::move(variants)),
-          resources_(resources),
-          fonts_(fonts) {}
+                 Fonts& fonts);
 
     /// Picks the image variant for this many pixels to the point, and drops what is stale.
     void beginFrame(double contentScale);
