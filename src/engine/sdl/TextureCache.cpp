@@ -3,10 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -29,38 +29,55 @@ constexpr uint64_t framesToKeepWords = 60;
 /// the room is counted in bytes: in a large window a screen that is left makes way for the next, rather than the game
 /// keeping hundreds of megabytes of screens that it may not show again.
 constexpr double pictureBudgetBytes = 192e6;
+
+/// SDL's large blocks beyond the pictures kept: those of the frame at hand, and the canvas in memory.
+constexpr double beyondBudgetBytes = 32e6;
 constexpr double bytesPerPixel = 4;
 constexpr uint32_t alphaBits = 0xff000000;
 
 /// The pictures that a frame lacks are read side by side, in bands, on at most this many threads.
 constexpr unsigned mostReadingThreads = 4;
 
-/// Each channel moved so many tenths of the way to the grey of its pixel, looked up by grey and channel: an atlas of
-/// millions of pixels is greyed several times faster than by working each out.
-class Greying {
-public:
-    explicit Greying(int tenths) {
-        for (int grey = 0; grey < channelValues; ++grey) {
-            for (int channel = 0; channel < channelValues; ++channel) {
-                table_[grey * channelValues + channel] = static_cast<uint8_t>(channel + (grey - channel) * tenths / 10);
-            }
-        }
-    }
+/// Each channel moved so many tenths of the way to the grey of its pixel, cut toward where it was.
+uint32_t desaturated(uint32_t argb, int tenths) {
+    const int red = argb >> 16 & 0xff;
+    const int green = argb >> 8 & 0xff;
+    const int blue = argb & 0xff;
+    const int grey = (77 * red + 150 * green + 29 * blue) >> 8;
+    const auto blend = [&](int channel) { return static_cast<uint32_t>(channel + (grey - channel) * tenths / 10); };
+    return (argb & alphaBits) | blend(red) << 16 | blend(green) << 8 | blend(blue);
+}
 
-    void apply(std::span<uint32_t> pixels) const {
-        for (uint32_t& pixel : pixels) {
-            const uint32_t red = pixel >> 16 & 0xff;
-            const uint32_t green = pixel >> 8 & 0xff;
-            const uint32_t blue = pixel & 0xff;
-            const uint8_t* const toGrey = &table_[((77 * red + 150 * green + 29 * blue) >> 8) * channelValues];
-            pixel = (pixel & alphaBits) | uint32_t{toGrey[red]} << 16 | uint32_t{toGrey[green]} << 8 | toGrey[blue];
-        }
+/// The same, four pixels at a time, which greys an atlas of millions of pixels several times faster. Every step is
+/// exact in single precision for channels and tenths this small, so the bytes are those of desaturated().
+void desaturate(std::span<uint32_t> pixels, int tenths) {
+    using Words = uint32_t __attribute__((vector_size(16)));
+    using Wholes = int32_t __attribute__((vector_size(16)));
+    using Reals = float __attribute__((vector_size(16)));
+    constexpr size_t lanes = sizeof(Words) / sizeof(uint32_t);
+    const float share = static_cast<float>(tenths);
+    constexpr float tenth = 0.1F;
+    size_t index = 0;
+    for (; index + lanes <= pixels.size(); index += lanes) {
+        Words argb;
+        std::memcpy(&argb, &pixels[index], sizeof argb);
+        const auto channel = [&](int shift) { return __builtin_convertvector(Wholes(argb >> shift & 0xff), Reals); };
+        const Reals red = channel(16);
+        const Reals green = channel(8);
+        const Reals blue = channel(0);
+        const Reals grey = __builtin_convertvector(
+            __builtin_convertvector((77 * red + 150 * green + 29 * blue) * (1.0F / 256), Wholes), Reals);
+        const auto blend = [&](Reals value) {
+            return Words(__builtin_convertvector(value, Wholes) +
+                         __builtin_convertvector((grey - value) * share * tenth, Wholes));
+        };
+        const Words greyed = (argb & alphaBits) | blend(red) << 16 | blend(green) << 8 | blend(blue);
+        std::memcpy(&pixels[index], &greyed, sizeof greyed);
     }
-
-private:
-    static constexpr int channelValues = 256;
-    std::array<uint8_t, channelValues * channelValues> table_{};
-};
+    for (; index < pixels.size(); ++index) {
+        pixels[index] = desaturated(pixels[index], tenths);
+    }
+}
 
 /// Work that one thread hands to several as it comes: it is done once it has been closed and none is left.
 class ReadingQueue {
@@ -123,7 +140,6 @@ struct TextureCache::Reading {
     sdl::Texture texture;
     std::unique_ptr<uint32_t[]> copy; ///< Where the pixels go when the renderer does not lend the texture's memory.
     std::span<uint32_t> words;
-    std::unique_ptr<const Greying> greying;
 
     Reading() = default;
     Reading(const Reading&) = delete;
@@ -144,8 +160,8 @@ struct TextureCache::Reading {
             for (uint32_t& pixel : done) {
                 pixel = ~(pixel & alphaBits);
             }
-        } else if (greying) {
-            greying->apply(done);
+        } else if (load.greyTenths > 0) {
+            desaturate(done, load.greyTenths);
         }
     }
 };
@@ -160,7 +176,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, bool isSoftware, std::vector<
 #ifndef __SANITIZE_ADDRESS__
     // The sanitizer watches the C library's blocks only: it would lose sight of every texture.
     if (isSoftware_) {
-        sdl::takeOverTextureMemory(static_cast<size_t>(pictureBudgetBytes));
+        sdl::takeOverTextureMemory(static_cast<size_t>(pictureBudgetBytes + beyondBudgetBytes));
     }
 #endif
 }
@@ -289,9 +305,6 @@ std::filesystem::path TextureCache::pictureFile(const Texture& texture) const {
 
 void TextureCache::open(Reading& reading) const {
     reading.file = pictureFile(*reading.load.texture);
-    if (reading.load.greyTenths > 0 && !reading.load.invertsAlpha) {
-        reading.greying = std::make_unique<const Greying>(reading.load.greyTenths);
-    }
     if (reading.file.extension() == packedPixelsExtension) {
         reading.packed.emplace(reading.file);
         reading.width = reading.packed->width();

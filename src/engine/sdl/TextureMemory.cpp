@@ -115,8 +115,9 @@ public:
         held_.erase(found);
         heldTotal_ -= held.length;
         for (const Block& piece : held.pieces) {
-            // Memory that the game had already stays, up to what is kept ready.
-            if (readyTotal_ + piece.length <= readyBytes && keep(piece)) {
+            // Memory that the game had already stays, up to what is kept ready and within the bound.
+            const size_t kept = readyTotal_ + piece.length;
+            if (kept <= readyBytes && heldTotal_ + kept <= mostBytes_ && keep(piece)) {
                 readyTotal_ += piece.length;
             } else {
                 munmap(piece.start, piece.length);

@@ -2,10 +2,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "dev/commands/Commands.h"
 #include "dev/shots/Shots.h"
@@ -59,24 +62,27 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kilobytesInOne / kilobytesInOne;
 }
 
+/// Games in which every change of screen is measured: the middle one of their figures is a change's own, rather than a
+/// moment in which the system held the game up.
+constexpr int measuredGames = 3;
+
 struct SceneChange {
     double ms = 0;
     std::string name;
 };
 
-/// Enters and draws every screen that the usual account can be shown directly, and gives the slowest to change to.
-/// A change costs its frame the building of the screen and the loading of what it shows, beyond the drawing that any
-/// frame has: that is measured on the same screen's next frame.
-SceneChange tour(Driver& game) {
-    SceneChange slowest;
+/// Enters and draws every screen that the usual account can be shown directly, and gives each change in turn. A change
+/// costs its frame the building of the screen and the loading of what it shows, beyond the drawing that any frame has:
+/// that is measured on the same screen's next frame.
+std::vector<SceneChange> tour(Driver& game) {
+    std::vector<SceneChange> changes;
     const auto visit = [&](const SceneWrapper::Entry& screen, auto open) {
         if (!screen.name.empty()) {
             const double changeMs = millisecondsOf([&] {
                 (game.app().scenes.*open)(screen.name, screen.params);
                 game.draw();
             });
-            const double ms = changeMs - millisecondsOf([&] { game.draw(); });
-            slowest = ms > slowest.ms ? SceneChange{ms, screen.name} : slowest;
+            changes.push_back({changeMs - millisecondsOf([&] { game.draw(); }), screen.name});
             game.settle();
         }
     };
@@ -91,7 +97,7 @@ SceneChange tour(Driver& game) {
     }
     game.network().clearLog();
     game.sounds.clear();
-    return slowest;
+    return changes;
 }
 
 } // namespace
@@ -103,8 +109,20 @@ void benchScreens(Figures& figures) {
         figures["startup_ms"] = millisecondsSinceStart();
     }
 
-    Driver game;
-    const SceneChange slowest = tour(game);
+    std::vector<std::vector<SceneChange>> games;
+    for (int count = 0; count < measuredGames; ++count) {
+        Driver game;
+        games.push_back(tour(game));
+    }
+    SceneChange slowest;
+    for (size_t index = 0; index < games.front().size(); ++index) {
+        std::array<double, measuredGames> ms{};
+        std::ranges::transform(games, ms.begin(), [index](const auto& changes) { return changes.at(index).ms; });
+        std::ranges::nth_element(ms, ms.begin() + measuredGames / 2);
+        if (ms[measuredGames / 2] > slowest.ms) {
+            slowest = {ms[measuredGames / 2], games.front()[index].name};
+        }
+    }
     fmt::print("The slowest screen to change to is {}\n", slowest.name);
     figures["scene_change_ms"] = slowest.ms;
 }
