@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -37,14 +38,30 @@ FileError::FileError(const fs::path& path, std::string_view reason)
 
 std::string readFile(const fs::path& path) {
     const OpenFile file(path, O_RDONLY);
-    std::string content;
-    std::array<char, 65536> buffer;
-    while (const ssize_t count = ::read(file.descriptor, buffer.data(), buffer.size())) {
-        if (count > 0) {
-            content.append(buffer.data(), count);
-        } else if (errno != EINTR) {
-            throw FileError(path, std::strerror(errno));
+    const auto readSome = [&](char* into, size_t most) {
+        while (true) {
+            if (const ssize_t count = ::read(file.descriptor, into, most); count >= 0) {
+                return static_cast<size_t>(count);
+            }
+            if (errno != EINTR) {
+                throw FileError(path, std::strerror(errno));
+            }
         }
+    };
+    // Straight into room for the whole file; then on, for a file that has grown meanwhile.
+    struct stat status {};
+    std::string content(::fstat(file.descriptor, &status) == 0 ? static_cast<size_t>(status.st_size) : 0, '\0');
+    size_t filled = 0;
+    while (filled < content.size()) {
+        const size_t count = readSome(content.data() + filled, content.size() - filled);
+        if (count == 0) {
+            content.resize(filled);
+        }
+        filled += count;
+    }
+    std::array<char, 65536> buffer;
+    while (const size_t count = readSome(buffer.data(), buffer.size())) {
+        content.append(buffer.data(), count);
     }
     return content;
 }

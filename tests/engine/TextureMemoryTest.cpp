@@ -72,14 +72,14 @@ TEST_F(TextureMemoryTest, BlocksMadeOfFreedOnesHoldTheirOwnBytes) {
 }
 
 TEST_F(TextureMemoryTest, ZeroedAndResizedBlocksAreWhatTheCLibraryWouldGive) {
-    // With all the memory held, the next zeroed block is made of the written one given back.
-    void* const everything = SDL_malloc(mostBytes + megabyte);
+    // With most of the memory held, the next zeroed block is made of the written one given back.
+    void* const most = SDL_malloc(mostBytes - 24 * megabyte);
     SDL_free(hold(16 * megabyte, 1).start);
     auto* zeroed = static_cast<std::byte*>(SDL_calloc(7, 2 * megabyte));
     ASSERT_NE(zeroed, nullptr);
     EXPECT_EQ(std::count(zeroed, zeroed + 14 * megabyte, std::byte{0}), 14 * megabyte);
     SDL_free(zeroed);
-    SDL_free(everything);
+    SDL_free(most);
     EXPECT_EQ(SDL_calloc(SIZE_MAX / 2, 4), nullptr);
 
     // A small block that grows stays the C library's; one of these moves, and may come back below the bound.

@@ -19,6 +19,15 @@
 #include "engine/Resources.h"
 #include "engine/sdl/TextureMemory.h"
 
+// The address sanitizer watches the C library's blocks only: with its own for textures, it would lose sight of them.
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVANE_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVANE_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace torvane {
 
 namespace {
@@ -173,8 +182,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, bool isSoftware, std::vector<
       variants_(std::move(variants)),
       resources_(resources),
       fonts_(fonts) {
-#ifndef __SANITIZE_ADDRESS__
-    // The sanitizer watches the C library's blocks only: it would lose sight of every texture.
+#ifndef TORVANE_ADDRESS_SANITIZER
     if (isSoftware_) {
         sdl::takeOverTextureMemory(static_cast<size_t>(pictureBudgetBytes + beyondBudgetBytes));
     }

@@ -116,7 +116,7 @@ public:
         heldTotal_ -= held.length;
         for (const Block& piece : held.pieces) {
             // Memory that the game had already stays, up to what is kept ready and within the bound.
-            const size_t kept = readyTotal_ + piece.length;
+            const size_t kept = readyTotal_ + filling_ + piece.length;
             if (kept <= readyBytes && heldTotal_ + kept <= mostBytes_ && keep(piece)) {
                 readyTotal_ += piece.length;
             } else {
@@ -136,7 +136,10 @@ public:
     /// A child process has only the thread that forked it, which holds the lock then.
     void lockForFork() { mutex_.lock(); }
     void unlockAfterFork(bool isChild) {
-        isFilling_ = isFilling_ && !isChild;
+        if (isChild) {
+            isFilling_ = false;
+            filling_ = 0;
+        }
         mutex_.unlock();
     }
 
@@ -172,14 +175,18 @@ private:
             }
             lock.lock();
             filling_ = 0;
-            if (start && keep({start, length})) {
+            // Blocks given back meanwhile may have made it more than is wanted.
+            const bool isWanted = readyTotal_ + length <= readyBytes && heldTotal_ + readyTotal_ + length <= mostBytes_;
+            if (start && isWanted && keep({start, length})) {
                 readyTotal_ += length;
             } else {
                 if (start) {
                     munmap(start, length);
                 }
-                // Out of memory: try again once a block has been taken or given back.
-                wanted_.wait(lock);
+                if (!start || isWanted) {
+                    // Out of memory: try again once a block has been taken or given back.
+                    wanted_.wait(lock);
+                }
             }
         }
     }
