@@ -116,8 +116,7 @@ public:
         heldTotal_ -= held.length;
         for (const Block& piece : held.pieces) {
             // Memory that the game had already stays, up to what is kept ready and within the bound.
-            const size_t kept = readyTotal_ + filling_ + piece.length;
-            if (kept <= readyBytes && heldTotal_ + kept <= mostBytes_ && keep(piece)) {
+            if (hasRoomFor(piece.length) && keep(piece)) {
                 readyTotal_ += piece.length;
             } else {
                 munmap(piece.start, piece.length);
@@ -149,6 +148,12 @@ private:
         std::vector<Block> pieces;
     };
 
+    /// Whether this many more bytes may be kept ready, with what is being filled.
+    bool hasRoomFor(size_t length) const {
+        const size_t ready = readyTotal_ + filling_ + length;
+        return ready <= readyBytes && heldTotal_ + ready <= mostBytes_;
+    }
+
     bool keep(const Block& piece) noexcept {
         try {
             ready_.push_back(piece);
@@ -176,7 +181,7 @@ private:
             lock.lock();
             filling_ = 0;
             // Blocks given back meanwhile may have made it more than is wanted.
-            const bool isWanted = readyTotal_ + length <= readyBytes && heldTotal_ + readyTotal_ + length <= mostBytes_;
+            const bool isWanted = hasRoomFor(length);
             if (start && isWanted && keep({start, length})) {
                 readyTotal_ += length;
             } else {
