@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/sdl/TextureMemory.h"
@@ -50,7 +52,27 @@ protected:
     }
 };
 
+/// The processor time that the process has had, its threads together.
+double processorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 } // namespace
+
+TEST_F(TextureMemoryTest, FillingRestsOnceTheBoundIsReached) {
+    // With a block held, the bound rather than the ready memory stops the filling; it is not a whole number of pages.
+    void* const held = SDL_malloc(16 * megabyte);
+    sdl::takeOverTextureMemory(mostBytes + 100);
+    const auto wait = std::chrono::milliseconds(300);
+    std::this_thread::sleep_for(wait);
+    const double before = processorMs();
+    std::this_thread::sleep_for(wait);
+    EXPECT_LT(processorMs() - before, 30.0);
+    SDL_free(held);
+}
 
 TEST_F(TextureMemoryTest, BlocksMadeOfFreedOnesHoldTheirOwnBytes) {
     std::vector<Held> freed;

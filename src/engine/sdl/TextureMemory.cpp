@@ -37,9 +37,13 @@ std::byte* mapped(size_t length) {
     return start == MAP_FAILED ? nullptr : static_cast<std::byte*>(start);
 }
 
-size_t pageRounded(size_t size) {
+size_t pageSize() {
     static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    return (size + page - 1) / page * page;
+    return page;
+}
+
+size_t pageRounded(size_t size) {
+    return (size + pageSize() - 1) / pageSize() * pageSize();
 }
 
 /// The large blocks that SDL holds, and the filled memory that is ready for the next. A block is made of ready pages
@@ -173,8 +177,7 @@ private:
             lock.unlock();
             std::byte* const start = mapped(length);
             if (start) {
-                const size_t page = pageRounded(1);
-                for (size_t offset = 0; offset < length; offset += page) {
+                for (size_t offset = 0; offset < length; offset += pageSize()) {
                     start[offset] = std::byte{0};
                 }
             }
@@ -196,12 +199,14 @@ private:
         }
     }
 
+    /// Whole pages only, and none beyond the bound: a step that overshot it would be given back as soon as it was
+    /// filled, and filled again at once.
     size_t stepToFill() const {
         const size_t used = heldTotal_ + readyTotal_ + filling_;
         if (filling_ > 0 || readyTotal_ >= readyBytes || used >= mostBytes_) {
             return 0;
         }
-        return pageRounded(std::min({fillStep, readyBytes - readyTotal_, mostBytes_ - used}));
+        return std::min({fillStep, readyBytes - readyTotal_, mostBytes_ - used}) / pageSize() * pageSize();
     }
 
     std::mutex mutex_;
