@@ -203,9 +203,13 @@ Canvas::Canvas(Window* window, Vec2 contentSize, std::vector<ImageVariant> varia
 Canvas::~Canvas() = default;
 
 void Canvas::render(Node& root) {
+    layOut(root);
+    submit();
+}
+
+void Canvas::layOut(Node& root) {
     root.draw(*this, {.transform = Transform::of({}, 0, state_->beginFrame())});
     state_->textures->finishLoading();
-    submit();
 }
 
 void Canvas::submit() {

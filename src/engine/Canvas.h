@@ -42,6 +42,9 @@ public:
     /// Draws a whole frame.
     void render(Node& root);
 
+    /// All that render() does but hand the frame to the renderer: lays it out and loads what it shows.
+    void layOut(Node& root);
+
     /// Sends the last frame's batches to the renderer again: the share of render() that is not our own work.
     void submit();
 

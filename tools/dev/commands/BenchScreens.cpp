@@ -12,6 +12,7 @@
 
 #include "dev/commands/Commands.h"
 #include "dev/shots/Shots.h"
+#include "engine/Canvas.h"
 
 namespace torvane::dev {
 
@@ -71,18 +72,31 @@ struct SceneChange {
     std::string name;
 };
 
+/// How many of a screen's later frames are laid out to tell what any of its frames costs.
+constexpr int laterFrames = 3;
+
 /// Enters and draws every screen that the usual account can be shown directly, and gives each change in turn. A change
-/// costs its frame the building of the screen and the loading of what it shows, beyond the drawing that any frame has:
-/// that is measured on the same screen's next frame.
+/// costs its frame the building of the screen and the loading of what it shows, beyond the laying out that any frame
+/// has: the middle of the same screen's next few frames. Handing the frame to the renderer is left out. It is the same
+/// for every frame of a screen, and the software renderer that draws into memory here spends over a hundred
+/// milliseconds on it at twice the window's pixels, varying by tens of them from one frame to the next.
 std::vector<SceneChange> tour(Driver& game) {
     std::vector<SceneChange> changes;
+    Canvas& canvas = game.app().engine.canvas();
+    Node& root = game.app().engine.root();
     const auto visit = [&](const SceneWrapper::Entry& screen, auto open) {
         if (!screen.name.empty()) {
             const double changeMs = millisecondsOf([&] {
                 (game.app().scenes.*open)(screen.name, screen.params);
-                game.draw();
+                canvas.layOut(root);
             });
-            changes.push_back({changeMs - millisecondsOf([&] { game.draw(); }), screen.name});
+            canvas.submit();
+            std::array<double, laterFrames> laterMs{};
+            for (double& ms : laterMs) {
+                ms = millisecondsOf([&] { canvas.layOut(root); });
+            }
+            std::ranges::nth_element(laterMs, laterMs.begin() + laterFrames / 2);
+            changes.push_back({changeMs - laterMs[laterFrames / 2], screen.name});
             game.settle();
         }
     };
