@@ -45,7 +45,7 @@ public:
     /// All that render() does but hand the frame to the renderer: lays it out and loads what it shows.
     void layOut(Node& root);
 
-    /// Sends the last frame's batches to the renderer again: the share of render() that is not our own work.
+    /// Sends the last laid-out frame's batches to the renderer: the share of render() that is not our own work.
     void submit();
 
     /// Saves the last frame of a canvas in memory, at the content size.

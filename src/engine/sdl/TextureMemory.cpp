@@ -58,6 +58,7 @@ public:
             isFilling_ = true;
             std::thread([this] { fill(); }).detach();
         }
+        wanted_.notify_one();
     }
 
     void* take(size_t size) {
@@ -126,6 +127,8 @@ public:
                 munmap(piece.start, piece.length);
             }
         }
+        // The filler is not woken here: a change of screen gives back old textures while it makes new ones, and
+        // filling meanwhile would only compete with it. The next block taken wakes the filler.
         return true;
     }
 
@@ -192,7 +195,7 @@ private:
                     munmap(start, length);
                 }
                 if (!start || isWanted) {
-                    // Out of memory: try again once a block has been taken or given back.
+                    // Out of memory: try again once a block has been taken.
                     wanted_.wait(lock);
                 }
             }

@@ -77,8 +77,8 @@ constexpr int laterFrames = 3;
 
 /// Enters and draws every screen that the usual account can be shown directly, and gives each change in turn. A change
 /// costs its frame the building of the screen and the loading of what it shows, beyond the laying out that any frame
-/// has: the middle of the same screen's next few frames. Handing the frame to the renderer is left out. It is the same
-/// for every frame of a screen, and the software renderer that draws into memory here spends over a hundred
+/// has: the middle of the same screen's next few frames. Handing the frame to the renderer is left out. It does the
+/// same work for every frame of a screen, yet the software renderer that draws into memory here spends over a hundred
 /// milliseconds on it at twice the window's pixels, varying by tens of them from one frame to the next.
 std::vector<SceneChange> tour(Driver& game) {
     std::vector<SceneChange> changes;
