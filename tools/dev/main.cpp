@@ -78,7 +78,9 @@ int runCommands(int argc, char** argv) {
     std::vector<std::string> parts;
     CLI::App& bench = *commandLine.add_subcommand("bench", "Measure speed and memory");
     bench.add_option("PART", parts, "Only these parts")->check(CLI::IsMember(dev::benchParts()));
-    bench.callback([&] { status = dev::bench(parts); });
+    bool isOwnStart = false;
+    bench.add_flag(dev::ownStartFlag, isOwnStart, "Only time this copy's own start")->group("");
+    bench.callback([&] { status = isOwnStart ? dev::benchOwnStart() : dev::bench(parts); });
 
     try {
         commandLine.parse(argc, argv);

@@ -13,7 +13,6 @@ struct Benchmark {
     void (*measure)(Figures&);
 };
 
-/// The screens come first, as their start-up is timed from the start of the process.
 constexpr Benchmark benchmarks[] = {
     {"screens", benchScreens},
     {"memory", benchMemory},

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "dev/commands/Commands.h"
@@ -114,14 +117,55 @@ std::vector<SceneChange> tour(Driver& game) {
     return changes;
 }
 
+/// Fresh processes whose start is timed: the middle one of their figures is the start's own.
+constexpr int measuredStarts = 3;
+
+/// Starts a fresh copy of this program, which times its own start to the login screen's first frame.
+double freshStartMs() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+    }
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addclose(&actions, ends[1]);
+    std::array<std::string, 3> words{"torvane-dev", "bench", ownStartFlag};
+    std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    std::string output;
+    std::array<char, 256> buffer{};
+    for (ssize_t count = 0; failure == 0 && (count = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        output.append(buffer.data(), static_cast<size_t>(count));
+    }
+    close(ends[0]);
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("A fresh copy of the program could not time its start");
+    }
+    return std::stod(output);
+}
+
 } // namespace
 
+int benchOwnStart() {
+    const Driver start(DriverOptions{.account = std::nullopt});
+    start.draw();
+    fmt::print("{:.3f}\n", millisecondsSinceStart());
+    return EXIT_SUCCESS;
+}
+
 void benchScreens(Figures& figures) {
-    {
-        const Driver start(DriverOptions{.account = std::nullopt});
-        start.draw();
-        figures["startup_ms"] = millisecondsSinceStart();
+    std::array<double, measuredStarts> starts{};
+    for (double& ms : starts) {
+        ms = freshStartMs();
     }
+    std::ranges::nth_element(starts, starts.begin() + measuredStarts / 2);
+    figures["startup_ms"] = starts[measuredStarts / 2];
 
     std::vector<std::vector<SceneChange>> games;
     for (int count = 0; count < measuredGames; ++count) {

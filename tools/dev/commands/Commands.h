@@ -63,6 +63,11 @@ int playThrough(int chapters);
 int bench(const std::vector<std::string>& parts);
 std::vector<std::string> benchParts();
 
+/// The option of `bench` with which a fresh copy of the program prints the milliseconds from its own start to the login
+/// screen's first frame, and nothing else: the screens benchmark times the start in such copies.
+inline constexpr const char* ownStartFlag = "--own-start";
+int benchOwnStart();
+
 /// Each benchmark adds its own figures.
 using Figures = std::map<std::string, double>;
 void benchScreens(Figures& figures);
