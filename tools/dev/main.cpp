@@ -77,9 +77,10 @@ int runCommands(int argc, char** argv) {
 
     std::vector<std::string> parts;
     CLI::App& bench = *commandLine.add_subcommand("bench", "Measure speed and memory");
-    bench.add_option("PART", parts, "Only these parts")->check(CLI::IsMember(dev::benchParts()));
+    CLI::Option* const partOption =
+        bench.add_option("PART", parts, "Only these parts")->check(CLI::IsMember(dev::benchParts()));
     bool isOwnStart = false;
-    bench.add_flag(dev::ownStartFlag, isOwnStart, "Only time this copy's own start")->group("");
+    bench.add_flag(dev::ownStartFlag, isOwnStart, "Only time this copy's own start")->group("")->excludes(partOption);
     bench.callback([&] { status = isOwnStart ? dev::benchOwnStart() : dev::bench(parts); });
 
     try {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -29,8 +31,8 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Since the system started this process, which the benchmark is the first to measure: loading the program and its
-/// libraries counts too. The system gives the start in its clock ticks.
+/// Since the system started this process: loading the program and its libraries counts too. The system gives the start
+/// in its clock ticks.
 double millisecondsSinceStart() {
     std::ifstream file("/proc/self/stat");
     const std::string stat{std::istreambuf_iterator<char>(file), {}};
@@ -123,31 +125,39 @@ constexpr int measuredStarts = 3;
 /// Starts a fresh copy of this program, which times its own start to the login screen's first frame.
 double freshStartMs() {
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) {
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
     }
     posix_spawn_file_actions_t actions{};
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addclose(&actions, ends[1]);
     std::array<std::string, 3> words{"torvane-dev", "bench", ownStartFlag};
     std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
     pid_t child = 0;
     const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    if (failure != 0) {
+        close(ends[0]);
+        throw std::system_error(failure, std::generic_category(), "Cannot start a fresh copy of the program");
+    }
     std::string output;
     std::array<char, 256> buffer{};
-    for (ssize_t count = 0; failure == 0 && (count = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+    for (ssize_t count = 0; (count = read(ends[0], buffer.data(), buffer.size())) > 0;) {
         output.append(buffer.data(), static_cast<size_t>(count));
     }
     close(ends[0]);
     int status = 0;
-    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("A fresh copy of the program could not time its start");
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(fmt::format("A fresh copy of the program ended with status {:#x}", status));
     }
-    return std::stod(output);
+    const std::string_view figure = std::string_view(output).substr(0, output.find_last_not_of('\n') + 1);
+    double ms = 0;
+    const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), ms);
+    if (error != std::errc() || end != figure.data() + figure.size()) {
+        throw std::runtime_error(fmt::format("A fresh copy printed {:?} rather than its start", output));
+    }
+    return ms;
 }
 
 } // namespace
