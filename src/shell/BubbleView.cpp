@@ -126,7 +126,7 @@ void BubbleView::fill(const AttackBubble& attack) {
 void BubbleView::fillSquads(const protocol::Team& team) {
     constexpr int squadCount = 3;
     for (int number = 1; number <= squadCount; ++number) {
-        setLabel(fmt::format("others.team{}", number), app_.language["team"] + std::to_string(number));
+        setLabel(fmt::format("others.team{}", number), fmt::format("{} {}", app_.language["team"], number));
     }
     for (const protocol::Squad& squad : team.teamList) {
         int index = 0;

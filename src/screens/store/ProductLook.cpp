@@ -11,7 +11,7 @@ ProductLook lookOf(App& app, int productIndex) {
     const catalog::DiamondPack& pack = app.catalog.rewards.diamondPacks.at(productIndex);
     ProductLook look{.icon = fmt::format("{}item", productIndex + 1),
                      .title = diamonds(pack.diamonds),
-                     .unit = app.re.isChina ? "¥" : language["money_unit"],
+                     .unit = app.re.isChannelBuild() ? "¥" : language["money_unit"],
                      .price = app.keep<Checkout>().products()[productIndex].priceText};
     if (productIndex == catalog::monthlyPassIndex) {
         look.title = language["month_card"];

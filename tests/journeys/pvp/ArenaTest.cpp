@@ -64,6 +64,7 @@ TEST(Arena, TwoPlayersAttackEachOtherAndSeeItInRankAndLog) {
     EXPECT_EQ(game.text("standing.rank"), "72");
     game.tap("btn_fight");
     EXPECT_EQ(game.text("row[0].label1"), "Rowan");
+    EXPECT_FALSE(game.isShown("row[0].btn_share")) << "it would do nothing";
     EXPECT_TRUE(game.isShown("row[0].lose"));
     EXPECT_FALSE(game.isShown("row[0].down") || game.isShown("row[0].up"));
     EXPECT_TRUE(game.isShown("row[1].lose"));
@@ -88,6 +89,10 @@ TEST(Arena, OffersOtherOpponentsAndFightsOnlyACountedAttack) {
     EXPECT_EQ(game.text("standing.count"), "5/5");
     game.tap("btn_attack");
     EXPECT_THAT(game.network().last().url, HasSubstr("rank=0&prerank=&costs=false&type=1"));
+    const Vec2 head = game.centreOf("card[1].head");
+    game.touch(TouchPhase::Began, head);
+    EXPECT_EQ(game.text("others.team1"), "Team 1");
+    game.touch(TouchPhase::Cancelled, head);
     const std::string first = game.text("card[0].name");
     game.tap("btn_other");
     EXPECT_THAT(game.network().last().url, testing::ContainsRegex("prerank=[0-9]+&"));

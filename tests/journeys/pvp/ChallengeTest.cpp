@@ -10,6 +10,12 @@ DriverOptions atLevelTen(const char* scene) {
 
 TEST(Challenge, CardsOpenWithThePlayersLevel) {
     Driver game(atLevelTen("SceneChallenge"));
+    const Vec2 board = game.centreOf("option.itembg");
+    const Box titleBar = game.node("option.tiao_jgg").contentBounds();
+    EXPECT_EQ(titleBar.centre().x, board.x);
+    EXPECT_EQ(titleBar.centre().y, board.y - 150);
+    EXPECT_TRUE(titleBar.contains(game.centreOf("option.titleText")));
+    EXPECT_LT(titleBar.bottom, game.node("option.limit").contentBounds().top);
     EXPECT_FALSE(game.isShown("card1.lock"));
     EXPECT_EQ(game.text("card2.levelRequire"), "Opens at Lv. 15");
     game.tap("card6");

@@ -119,6 +119,18 @@ TEST(Expedition, TheMapTurnsToTheNextSectionWithinItsEnds) {
     EXPECT_TRUE(game.isShown("point1.game_lock"));
 }
 
+TEST(Expedition, NoNamePlateRestsUnderTheMenuToggleOnTheLowestScreen) {
+    Driver game({.scene = map, .contentSize = {960, 640}});
+    const Box toggle = game.node("btnsBtn").contentBounds();
+    for (int wins = 0; wins < protocol::expeditionSections; ++wins) {
+        beat(game, wins);
+        for (int section = 1; section <= protocol::expeditionSections; ++section) {
+            const Box plate = game.node(fmt::format("point{}.namePlate", section)).contentBounds();
+            EXPECT_TRUE(plate.intersected(toggle).isEmpty()) << "point " << section << " after " << wins << " wins";
+        }
+    }
+}
+
 TEST(TeamPreview, FromTheRankingsItOnlyShowsAndClosesAtATouch) {
     Driver game({.scene = "ScenePvPOverlay_ranking"});
     game.tap("tab3");

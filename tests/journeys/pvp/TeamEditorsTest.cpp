@@ -128,6 +128,10 @@ TEST(SquadEditor, TheExpeditionStartsOnlyAfterAGoodSave) {
 
 TEST(MineEditor, SavesTheRowWithThePowerOfThatMoment) {
     Driver game(recruit(5, "SceneMine_defend"));
+    const Vec2 list = game.node<Group>("zhong").get("soldiers").contentBounds().centre();
+    const Vec2 firstCard = game.centreOf("card[0].soldier_bg") - list;
+    EXPECT_NEAR(firstCard.x, -358, 0.5) << "seven to a row, 116 apart, 10 left of the middle";
+    EXPECT_NEAR(firstCard.y, -60, 0.5);
     pick(game, {3});
     EXPECT_THAT(game.texts(), Contains(game.app().language["overlay_unlock"]));
     pick(game, {1, 1, 2, 2, 2, 2, 1, 1});
@@ -151,6 +155,9 @@ TEST(WaveEditor, FillsTheOpenWavesAndHandsThemToTheDrill) {
     Driver game(recruit(10));
     game.edit([](server::Player& player) { player.general.castleBaseList.at(11).level = 2; });
     game.gotoScene("ScenePvPDefend");
+    const Box list = game.node<Group>("units").get("scollView").contentBounds();
+    EXPECT_EQ(list.height(), 343 - 2 * 35) << "raised by 35 at its lower edge";
+    EXPECT_NEAR(list.top, game.node("units.bg.skillBg").contentBounds().top + 19, 0.5);
     EXPECT_EQ(game.text("wave2.label1"), "0/54");
     EXPECT_TRUE(game.isShown("wave3.lock"));
 

@@ -183,7 +183,10 @@ TEST(Store, EveryBuildPaysThroughItsOwnStore) {
         SCOPED_TRACE(store);
         Driver game(regular(store));
         const int before = diamonds(game);
-        buy(game, game.app().re.isChannelBuild() ? "tile[1]" : "tile[3]");
+        const std::string firstProduct = game.app().re.isChannelBuild() ? "tile[1]" : "tile[3]";
+        const std::string unit = store == std::string_view("chinaHuawei") ? "¥" : game.app().language["money_unit"];
+        EXPECT_EQ(game.text(firstProduct + ".price"), unit + (game.app().re.isChina ? "5" : "0.99"));
+        buy(game, firstProduct);
         EXPECT_EQ(diamonds(game), before + 100);
         EXPECT_THAT(game.app().services.calls.entries(), Contains(HasSubstr(call)));
     }

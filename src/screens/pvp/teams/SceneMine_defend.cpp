@@ -12,7 +12,7 @@ constexpr int mineTeamSize = 8;
 
 SceneMine_defend::SceneMine_defend(App& app)
     : TeamEditor(app, "Mine_defend", protocol::TeamType::MineralTeam,
-                 {.columns = 7, .cardSpacing = {116, 136}, .cardScale = 0.9}) {}
+                 {.columns = 7, .cardSpacing = {116, 136}, .firstRowFromCentre = Vec2{-10, -60}, .cardScale = 0.9}) {}
 
 void SceneMine_defend::createUI() {
     startEditing({.places = mineTeamSize, .food = catalog::mineFoodLimit(general().level)},

@@ -29,7 +29,7 @@ constexpr Color otherWaveColor{0.47, 0.4, 0.4};
 
 ScenePvPDefend::ScenePvPDefend(App& app)
     : TeamEditor(app, "PvPDefendUI", TeamType::DefendTeam,
-                 {.cardSpacing = {116, 116}, .returnEasing = Easing::InExpo}) {}
+                 {.listOffset = {0, -35}, .cardSpacing = {116, 116}, .returnEasing = Easing::InExpo}) {}
 
 void ScenePvPDefend::createUI() {
     if (app.serverData.equipment.slots.empty()) {

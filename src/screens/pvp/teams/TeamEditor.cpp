@@ -25,15 +25,18 @@ void TeamEditor::startEditing(const TeamDraft::Limits& limits, const std::vector
                               Node& listArea, Node& thumb, Node& track) {
     draft_.emplace(app.catalog, limits).load(squads);
 
-    ScrollView& list = ui::newScrollView(listArea);
+    ScrollView& list = ui::newScrollView(listArea, look_.listOffset);
     ui::newVerticalScrollBar(thumb, track, list);
-    const Vec2 firstRow{list.width() / 2, look_.cardSpacing.y / 2};
+    const Vec2 centre{list.width() / 2, list.height() / 2};
+    const Vec2 firstRow =
+        look_.firstRowFromCentre ? centre + *look_.firstRowFromCentre : Vec2{centre.x, look_.cardSpacing.y / 2};
     int count = 0;
     for (const protocol::SoldierProgress& soldier : app.serverData.soldiers.soldierList) {
         addCard(list.content(), soldier.type, ui::hypodispersionW(count++, look_.columns, look_.cardSpacing, firstRow));
     }
     const int rows = (count + look_.columns - 1) / look_.columns;
-    list.setScrollHeight(rows * look_.cardSpacing.y);
+    // As much room below the last row as above the first.
+    list.setScrollHeight((rows - 1) * look_.cardSpacing.y + 2 * firstRow.y);
     drawSlots();
 }
 

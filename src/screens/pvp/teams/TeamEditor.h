@@ -20,7 +20,11 @@ class TeamEditor : public OriginalSceneNew {
 protected:
     struct Look {
         int columns = 5;
+        /// Moved by this and grown by twice this, so that the list keeps its upper left corner.
+        Vec2 listOffset;
         Vec2 cardSpacing;
+        /// Where the middle of the first row stands, from the middle of the list; unless given, at the top.
+        std::optional<Vec2> firstRowFromCentre;
         double cardScale = 1;
         double slotScale = 1;
         double flightToSlotMs = 300;
