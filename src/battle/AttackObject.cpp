@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/Effects.h"
 #include "catalog/GameData.h"
+#include "ui/Placement.h"
 #include "ui/Special.h"
 
 namespace torvane::battle {
@@ -104,7 +105,7 @@ void AttackObject::fly(std::function<bool()> isOver, std::function<void()> ended
 
 void AttackObject::followFlight() {
     if (const Vec2 velocity = body->velocity(); !isSpinning_ && velocity.x != 0) {
-        rotation = toDegrees(slopeOf(velocity));
+        rotation = ui::pointRotation(velocity, {});
     }
 }
 
@@ -150,10 +151,6 @@ void AttackObject::attackClick(Role& target) {
         callIfSet(strike_.onSpent);
         remove();
     }
-}
-
-double slopeOf(Vec2 direction) {
-    return direction.y == 0 ? 0 : std::atan(direction.y / direction.x);
 }
 
 double launchAngle(Battle& battle, double distance, double speed, double gravityScale) {

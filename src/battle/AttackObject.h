@@ -93,9 +93,6 @@ private:
     bool isSpinning_ = false;
 };
 
-/// The angle of a direction against the horizontal, in radians from -pi/2 to pi/2; 0 for no direction at all.
-double slopeOf(Vec2 direction);
-
 /// The flatter of the two angles at which a throw carries a distance, or 45 degrees when it cannot; in radians.
 double launchAngle(Battle& battle, double distance, double speed, double gravityScale);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -32,6 +33,9 @@ public:
 
     /// Added to a point of the battlefield, this gives its place on the screen.
     virtual Vec2 cameraOffset() const = 0;
+
+    /// The parts of the HUD now shown, on the screen. Figures that float over the field keep clear of them.
+    virtual std::vector<Box> hudBoxes() const = 0;
 
     virtual void showBubble(Unit& unit, const std::string& text) = 0;
     virtual void showMoodBubble(Unit& unit, Mood mood) = 0;

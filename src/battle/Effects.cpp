@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "battle/Battle.h"
 #include "battle/Role.h"
 #include "engine/Image.h"
@@ -26,19 +29,52 @@ NumberStyle styleOf(NumberKind kind) {
     return {.framePrefix = kind == NumberKind::Cure ? "healNum_" : "num_"};
 }
 
-/// The health bar of the tallest boss is at the screen's edge, so its numbers start lower.
-void keepOnScreen(Group& figure, const Role& role, const NumberStyle& style) {
-    constexpr double headroom = 70;
-    const double barOnScreen = role.y + role.bloodBarOffset.y + role.battle().view().cameraOffset().y;
-    figure.y += std::max(0.0, headroom + 2 * style.rise - barOnScreen);
+constexpr double numberScale = 1.3;
+constexpr double swollenScale = 2;
+/// Between a number and the HUD, so that a camera that follows the fight does not carry it straight in.
+constexpr double hudGap = 8;
+
+Box moved(const Box& box, Vec2 shift) {
+    return {box.left + shift.x, box.top + shift.y, box.right + shift.x, box.bottom + shift.y};
+}
+
+Box scaled(const Box& box, double factor) {
+    return {box.left * factor, box.top * factor, box.right * factor, box.bottom * factor};
+}
+
+Box grown(const Box& box, double margin) {
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+/// The move that brings a box inside an area, or its top left corner when it is too big.
+Vec2 into(const Box& box, const Box& area) {
+    const auto along = [](double low, double high, double areaLow, double areaHigh) {
+        return low < areaLow || high - low > areaHigh - areaLow ? areaLow - low : std::min(0.0, areaHigh - high);
+    };
+    return {along(box.left, box.right, area.left, area.right), along(box.top, box.bottom, area.top, area.bottom)};
+}
+
+/// The health bar of a tall boss is at the screen's top edge, under the HUD, and a unit may stand at a side.
+void keepClearOfHud(Group& figure, const Role& role, const NumberStyle& style) {
+    const Box digits = figure.localBounds().value_or(Box());
+    // Everywhere it goes while it floats away.
+    const Box swept = scaled(digits, numberScale)
+                          .united(moved(scaled(digits, swollenScale), {0, -style.rise}))
+                          .united(moved(digits, {0, -2 * style.rise}));
+    const Group& field = *figure.parent();
+    const Box onScreen = field.worldTransform().apply(moved(swept, figure.position()));
+    const Box screen{0, 0, role.engine().width(), role.engine().height()};
+    const Vec2 shift = placeClear(onScreen, screen, role.battle().view().hudBoxes(), hudGap);
+    const Vec2 start = onScreen.centre();
+    figure.setPosition(figure.position() + field.contentToLocal(start + shift) - field.contentToLocal(start));
 }
 
 /// It swells, settles, rests and fades.
 void floatAway(Group& figure, const NumberStyle& style) {
     constexpr double stepMs = 60;
     Scheduler& timers = figure.engine().timers();
-    figure.setScale(1.3);
-    timers.tween(figure, {.time = stepMs, .y = figure.y - style.rise, .xScale = 2, .yScale = 2});
+    figure.setScale(numberScale);
+    timers.tween(figure, {.time = stepMs, .y = figure.y - style.rise, .xScale = swollenScale, .yScale = swollenScale});
     timers.tween(figure, {.time = stepMs, .delay = stepMs, .y = figure.y - 2 * style.rise, .xScale = 1, .yScale = 1});
     timers.tween(figure, {.time = stepMs, .delay = 2 * stepMs + style.holdMs, .alpha = 0.2, .onComplete = [&figure] {
                               figure.remove();
@@ -67,13 +103,42 @@ void showNumber(Role& role, double number, NumberKind kind) {
     }
     const NumberStyle style = styleOf(kind);
     const std::string digits = fmt::format("{:.0f}", number);
-    keepOnScreen(figure, role, style);
     double x = -style.spacing * static_cast<double>(digits.size() - 1) / 2;
     for (const char digit : digits) {
         figure.addAt<Image>({x, 0}, atlas, fmt::format("{}{}", style.framePrefix, digit)).setScale(style.digitScale);
         x += style.spacing;
     }
+    keepClearOfHud(figure, role, style);
     floatAway(figure, style);
+}
+
+Vec2 placeClear(const Box& box, const Box& area, const std::vector<Box>& obstacles, double gap) {
+    // Each round steps every placing that still meets an obstacle past it, one way or another, and back inside.
+    constexpr int rounds = 4;
+    const Vec2 inside = into(box, area);
+    std::vector<Vec2> placings{inside};
+    std::optional<Vec2> best;
+    for (int round = 0; round < rounds && !placings.empty(); ++round) {
+        std::vector<Vec2> next;
+        for (const Vec2 shift : placings) {
+            const Box placed = moved(box, shift);
+            const auto met = std::ranges::find_if(
+                obstacles, [&](const Box& obstacle) { return !placed.intersected(grown(obstacle, gap)).isEmpty(); });
+            if (met == obstacles.end()) {
+                if (!best || shift.length() < best->length()) {
+                    best = shift;
+                }
+                continue;
+            }
+            const Box around = grown(*met, gap);
+            for (const Vec2 step : {Vec2(0, around.bottom - placed.top), Vec2(0, around.top - placed.bottom),
+                                    Vec2(around.left - placed.right, 0), Vec2(around.right - placed.left, 0)}) {
+                next.push_back(shift + step + into(moved(placed, step), area));
+            }
+        }
+        placings = std::move(next);
+    }
+    return best.value_or(inside);
 }
 
 void showHitEffect(Role& target, std::string_view effectName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "ui/SpineEditor.h"
 
@@ -20,8 +21,12 @@ void finishEffect(Skeleton& effect, std::string_view animation);
 
 enum class NumberKind { Damage, Critical, Cure };
 
-/// Floats a whole number up from a role's health bar.
+/// Floats a whole number up from a role's health bar, inside the screen and clear of the HUD.
 void showNumber(Role& role, double number, NumberKind kind);
+
+/// The least move that brings a box inside `area` and at least `gap` away from every obstacle; when there is none,
+/// the move that brings it inside the area.
+Vec2 placeClear(const Box& box, const Box& area, const std::vector<Box>& obstacles, double gap);
 
 /// The spark of a hit on a role, or the common effect of the given name in its place.
 void showHitEffect(Role& target, std::string_view effectName);

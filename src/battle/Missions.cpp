@@ -87,7 +87,6 @@ void Missions::reportDeath(const Role& role, bool isMagic) {
     const bool isEnemyUnit = !role.isPlayerSide() && !role.isBuilding();
     const bool isEnemyTower = !role.isPlayerSide() && role.isTower;
 
-    reportHp(role);
     reportIf(role.isHero(), MissionKind::HeroNotDefeated);
     reportIf(role.isBoss(), MissionKind::KillBosses);
     reportIf(isEnemyUnit && !role.isBoss(), MissionKind::KillEnemies);

@@ -48,6 +48,8 @@ public:
 
     void reportTrained(std::string_view unitName);
     void reportMainHero(std::string_view heroName);
+    /// A hit that the role survives. Its killing blow is judged by `reportDeath`, which leaves the hp shares alone:
+    /// the fall of a tower or a hero has missions of its own.
     void reportHp(const Role& role);
     void reportDeath(const Role& role, bool isMagic);
 

@@ -1,7 +1,5 @@
 #include "ui/Placement.h"
 
-#include "engine/Node.h"
-
 namespace torvane::ui {
 
 Vec2 hypodispersionW(int index, int rowLength, Vec2 spacing, Vec2 origin) {
@@ -13,10 +11,6 @@ Vec2 hypodispersionW(int index, int rowLength, Vec2 spacing, Vec2 origin) {
 Vec2 hypodispersionWH(int index, int count, int rowLength, Vec2 spacing, Vec2 origin) {
     const int rows = (count + rowLength - 1) / rowLength;
     return hypodispersionW(index, rowLength, spacing, origin - Vec2(0, (rows - 1) / 2.0 * spacing.y));
-}
-
-bool pointInButton(Vec2 point, Vec2 centre, const Node& node) {
-    return Box::around(centre, node.contentBounds().size()).contains(point);
 }
 
 double pointRotation(Vec2 a, Vec2 b) {

@@ -2,10 +2,6 @@
 
 #include "engine/Geometry.h"
 
-namespace torvane {
-class Node;
-}
-
 namespace torvane::ui {
 
 /// Screens are laid out on a canvas of this size, centred in the content area.
@@ -22,9 +18,6 @@ Vec2 hypodispersionW(int index, int rowLength, Vec2 spacing, Vec2 origin = {});
 
 /// The same, with the block of rows for `count` items centred on the origin both ways.
 Vec2 hypodispersionWH(int index, int count, int rowLength, Vec2 spacing, Vec2 origin = {});
-
-/// Whether the point lies in a box of the node's size on screen around `centre`, edges included.
-bool pointInButton(Vec2 point, Vec2 centre, const Node& node);
 
 /// The slope of the line through two points, from -90 to 90 degrees; 0 when they coincide.
 double pointRotation(Vec2 a, Vec2 b);

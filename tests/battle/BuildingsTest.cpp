@@ -99,5 +99,27 @@ TEST_F(Buildings, TheShipFiresVolleysAfterThreeSecondsAndThenEveryTen) {
     EXPECT_THAT(damageTo(foes), SizeIs(6));
 }
 
+TEST_F(Buildings, AHitOnTheShipCutsItsVolleyShortWhenItsGunboatHasFlinched) {
+    // The gunboat fires 0.3 s into a volley and the ship's two cannons at 0.6 s and 0.9 s; a flinch lasts 0.3 s.
+    struct Case {
+        std::optional<double> hitAfterMs;
+        size_t balls;
+    };
+    for (const Case& each : {Case{std::nullopt, 3}, Case{50, 1}, Case{400, 2}, Case{700, 3}}) {
+        SCOPED_TRACE(each.hitAfterMs.value_or(-1));
+        Field field;
+        Home& ship = *createHome(field.battle, "ship", 320);
+        const std::vector<Dummy*> foes = field.crowd(Side::Enemy, 2000, 40, 16);
+        field.runUntil([&] { return ship.isIn(Action::Attack); });
+        if (each.hitAfterMs) {
+            field.run(*each.hitAfterMs);
+            ship.damaged({1});
+        }
+        field.run(5000);
+        EXPECT_THAT(damageTo(foes), SizeIs(each.balls));
+        EXPECT_TRUE(ship.isIn(Action::Stand));
+    }
+}
+
 } // namespace
 } // namespace torvane::battle

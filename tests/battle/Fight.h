@@ -100,4 +100,18 @@ inline int attackObjects(const Group& group) {
     return count;
 }
 
+/// The first attack object found on the field; null when there is none.
+inline const AttackObject* firstAttackObject(const Group& group) {
+    if (const auto* object = dynamic_cast<const AttackObject*>(&group)) {
+        return object;
+    }
+    for (const Node* child : group.children()) {
+        const auto* inner = dynamic_cast<const Group*>(child);
+        if (const AttackObject* found = inner ? firstAttackObject(*inner) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace torvane::battle

@@ -62,7 +62,10 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
          hitTower("tower", 100),
          hitTower("tower", 101),
          Progress::Failed},
-        {{.kind = ControlTowerHPRemain, .fraction = 0.5}, enemyTowerFalls, hitTower("tower", 200), Progress::Failed},
+        {{.kind = ControlTowerHPRemain, .fraction = 0.5},
+         hitTower("towerEnemy_normal", 150),
+         hitTower("tower", 150),
+         Progress::Failed},
         {{NoTowerDestroyed}, enemyTowerFalls, hitTower("tower", 200), Progress::Failed},
         {{.kind = ControlBaseHPRemain, .fraction = 0.1}, hitHome("base", 450), hitHome("base", 451), Progress::Failed},
         {{HeroNotDefeated}, hitHero(1, 199), hitHero(1, 200), Progress::Failed},
@@ -86,6 +89,34 @@ TEST(Missions, EachKindIsDecidedByItsOwnEventAndNotByANearMiss) {
         each.decisive(field);
         EXPECT_EQ(state.isComplete, each.outcome);
         EXPECT_EQ(field.battle.isGameOver() == Outcome::Win, each.mission.kind == DestroyTowersMission);
+    }
+}
+
+TEST(Missions, AKillingBlowIsJudgedByTheFallAndNotByTheShareOfHp) {
+    struct Case {
+        catalog::MissionKind share;
+        catalog::MissionKind fall;
+        std::function<Role&(Field&)> make;
+    };
+    const Case cases[] = {
+        {ControlTowerHPRemain, NoTowerDestroyed,
+         [](Field& field) -> Role& { return *createTower(field.battle, "tower", 0); }},
+        {ControlHeroHPRemain, HeroNotDefeated, [](Field& field) -> Role& { return field.hero(1, 0); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(nameOf(each.share));
+        for (const bool isWoundedFirst : {false, true}) {
+            Field field;
+            field.battle.missions.initMissions({{.kind = each.share, .fraction = 0.5}, {each.fall}});
+            Role& role = each.make(field);
+            if (isWoundedFirst) {
+                role.damaged({0.6 * role.maxHp()});
+            }
+            slay(role);
+            const auto& states = field.battle.missions.getMissionInfo();
+            EXPECT_EQ(states.at(0).isComplete, isWoundedFirst ? Progress::Failed : Progress::Hold);
+            EXPECT_EQ(states.at(1).isComplete, Progress::Failed);
+        }
     }
 }
 

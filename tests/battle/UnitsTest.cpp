@@ -1,4 +1,5 @@
 #include "battle/Fight.h"
+#include "battle/units/AttackMethods.h"
 #include "engine/Text.h"
 
 namespace torvane::battle {
@@ -126,6 +127,36 @@ TEST_F(Units, AShotAimedAtItsOwnMuzzleOrStraightUpStillEnds) {
         musketeer.image.setAnimation(0, "attack", false);
         ASSERT_TRUE(runUntil([&] { return attackObjects(battle) > 0; }));
         EXPECT_TRUE(runUntil([&] { return attackObjects(battle) == 0; }, 1500));
+    }
+}
+
+TEST_F(Units, AStraightShotFliesForwardAlongTheLineToItsAimAndPointsThatWay) {
+    struct Case {
+        Vec2 aim; ///< From the muzzle.
+        double degrees;
+        Vec2 heading;
+    };
+    const double slope = toDegrees(std::atan(1.0 / 3));
+    const Case cases[] = {
+        {{300, 100}, slope, {3, 1}},
+        {{-300, 100}, -slope, {3, -1}}, // Never backwards: the slope is mirrored.
+        {{300, -100}, -slope, {3, -1}},
+        {{0, 100}, 90, {0, 1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.aim));
+        Field field;
+        Unit& musketeer = field.soldier("soldier12", 500);
+        musketeer.playAction(Action::Stun);
+        musketeer.attackObjTarget = attackMethods::muzzleOf(musketeer) + each.aim + Vec2(0, attackMethods::aimHeight);
+        musketeer.image.setAnimation(0, "attack", false);
+        ASSERT_TRUE(field.runUntil([&] { return attackObjects(field.battle) > 0; }));
+
+        const AttackObject& shot = *firstAttackObject(field.battle);
+        const Vec2 expected = each.heading * (musketeer.info.bulletSpeed / each.heading.length());
+        EXPECT_NEAR(shot.body->velocity().x, expected.x, 0.01);
+        EXPECT_NEAR(shot.body->velocity().y, expected.y, 0.01);
+        EXPECT_NEAR(shot.rotation, each.degrees, 0.001);
     }
 }
 

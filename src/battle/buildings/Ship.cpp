@@ -33,13 +33,7 @@ Ship::Ship(Engine&, Battle& battle, const catalog::CastleRecord& record, double 
             battle.createSkeleton(layer, ui::SkeletonSource{record.hull.at(index), shipAtlas}, position());
         half.xScale = facing();
         half.onEvent = [this, isFrontHalf](int, const SkeletonEvent& event) { onCannonEvent(isFrontHalf, event); };
-        half.onComplete = [&half](int track, int) {
-            if (track == flinchTrack) {
-                half.clearTrack(flinchTrack);
-            } else if (half.currentAnimation(0) == "attack") {
-                half.setAnimation(0, "stand", true);
-            }
-        };
+        half.onComplete = [this, &half, isFrontHalf](int track, int) { onHalfComplete(half, isFrontHalf, track); };
         halves_[index] = &half;
     }
     playAction(Action::Stand);
@@ -58,6 +52,18 @@ void Ship::playAction(Action action) {
         } else {
             half->setAnimation(0, action == Action::Attack ? "attack" : "stand", action != Action::Attack);
         }
+    }
+}
+
+void Ship::onHalfComplete(ui::SkeletonObject& half, bool isFrontHalf, int track) {
+    const bool isFlinch = track == flinchTrack;
+    const bool isDone = half.currentAnimation(track) == (isFlinch ? "beated" : "attack");
+    if (isFlinch) {
+        half.clearTrack(flinchTrack);
+    }
+    // The gunboat's flinch ends the whole ship's volley, so a ship under fire fires fewer balls.
+    if (isFrontHalf && isDone) {
+        playAction(Action::Stand);
     }
 }
 

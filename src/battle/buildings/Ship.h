@@ -24,6 +24,7 @@ private:
     };
 
     void onHurt(const Hit&) override { playAction(Action::Hurted); }
+    void onHalfComplete(ui::SkeletonObject& half, bool isFrontHalf, int track);
     void update();
     void onCannonEvent(bool isFrontHalf, const SkeletonEvent& event);
     void fire(const Cannon& cannon, double targetX);

@@ -6,6 +6,7 @@
 #include "catalog/UnitId.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "ui/Placement.h"
 
 namespace torvane::battle::attackMethods {
 
@@ -23,7 +24,7 @@ constexpr double hauntStrikeMs = 50;
 
 /// It always flies forward: an aim behind the muzzle gives the mirrored slope.
 Vec2 straightVelocity(const Unit& unit, Vec2 muzzle) {
-    const double slope = slopeOf(unit.attackObjTarget - Vec2(0, aimHeight) - muzzle);
+    const double slope = toRadians(ui::pointRotation(unit.attackObjTarget - Vec2(0, aimHeight), muzzle));
     return Vec2(std::cos(slope), std::sin(slope)) * (unit.forward() * unit.info.bulletSpeed);
 }
 

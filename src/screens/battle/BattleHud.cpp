@@ -43,6 +43,33 @@ BattleHud::BattleHud(Engine& engine, ui::Context& ui, const BattleCamera& camera
     get<Group>("autoHeroBtn.autoRunE").add<Sprite>(std::move(frames), autoRunCycleMs);
 }
 
+std::vector<Box> BattleHud::shownBoxes() const {
+    // A group's box takes in its hidden parts, and the auto-run banner hangs from its button across the top.
+    static constexpr std::array parts{"progress",
+                                      "hero",
+                                      "pauseBtn",
+                                      "autoHeroBtn.autoRun",
+                                      "autoHeroBtn.auto",
+                                      "autoHeroBtn.cancelAuto",
+                                      "autoHeroBtn.autoRunT",
+                                      "defendPrompt",
+                                      "towerDestroyPrompt",
+                                      "bottomUI.bg.bottomM",
+                                      "bottomUI.bg.bottomL",
+                                      "bottomUI.bg.bottomR",
+                                      "bottomUI.createSoldierBtns",
+                                      "bottomUI.skill",
+                                      "arrowleft",
+                                      "arrowright"};
+    std::vector<Box> boxes;
+    for (const char* part : parts) {
+        if (const Node* node = find(part); node && node->isShown()) {
+            boxes.push_back(node->contentBounds());
+        }
+    }
+    return boxes;
+}
+
 void BattleHud::createArrows(double inset) {
     const Frame& arrow = ui_.atlas(battle::gameUiAtlas).frame("arrow");
     arrowleft_ = addAt<Image>({inset, engine().height() / 2}, arrow);

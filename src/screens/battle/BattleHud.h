@@ -45,6 +45,9 @@ public:
 
     void update();
 
+    /// On the screen, each part that is shown now.
+    std::vector<Box> shownBoxes() const;
+
 private:
     void createDefendTimers(battle::Battle& battle, int defendTime);
 

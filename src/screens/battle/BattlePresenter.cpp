@@ -55,6 +55,14 @@ Vec2 BattlePresenter::cameraOffset() const {
     return camera_.position();
 }
 
+std::vector<Box> BattlePresenter::hudBoxes() const {
+    std::vector<Box> boxes = hud_.shownBoxes();
+    for (const Box& dialog : eventDialogBoxes(hud_)) {
+        boxes.push_back(dialog);
+    }
+    return boxes;
+}
+
 void BattlePresenter::showBubble(battle::Unit& unit, const std::string& text) {
     if (unit.alive() && !unit.executeGuidance) {
         fadeAway(SpeechBubble::show(unit, text, hud_), bubbleMs, fadeMs);

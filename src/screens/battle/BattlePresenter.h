@@ -28,6 +28,7 @@ public:
     Group& hud() override;
     Group& castlePanel() override;
     Vec2 cameraOffset() const override;
+    std::vector<Box> hudBoxes() const override;
 
     void showBubble(battle::Unit& unit, const std::string& text) override;
     void showMoodBubble(battle::Unit& unit, battle::Mood mood) override;

@@ -40,6 +40,9 @@ public:
     std::vector<std::string> shown;
     std::map<battle::SupplyKind, int> collected;
 
+    /// What the battle is told of the HUD, on the screen.
+    std::vector<Box> hudParts;
+
     battle::Unit& soldier(std::string_view name, double x, int level = 1, battle::Bounds bounds = wholeField);
     battle::Unit& enemy(std::string_view id, double x, battle::Bounds bounds = wholeField);
 
@@ -56,6 +59,7 @@ private:
     Group& hud() override { return hud_; }
     Group& castlePanel() override { return hud_; }
     Vec2 cameraOffset() const override { return battle.position(); }
+    std::vector<Box> hudBoxes() const override { return hudParts; }
     void showBubble(battle::Unit&, const std::string& text) override { shown.push_back(text); }
     void showMoodBubble(battle::Unit&, battle::Mood mood) override;
     void showGameEventDialog(battle::DialogSlot, const std::string& text) override { shown.push_back(text); }
