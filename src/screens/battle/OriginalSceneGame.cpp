@@ -135,7 +135,6 @@ void OriginalSceneGame::createFoodUI(const std::vector<SoldierPair>& team) {
 void OriginalSceneGame::createSkillUI() {
     hud().skillPanel.emplace(battle(), hud().get<Group>("bottomUI"), field().baseInfo());
     hud().showSkillUI(true);
-    hud().get("bottomUI.bg.bottomM").isVisible = hud().foodPanel.has_value();
 }
 
 void OriginalSceneGame::didShow() {
