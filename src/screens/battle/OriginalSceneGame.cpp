@@ -179,8 +179,18 @@ void OriginalSceneGame::showPauseOverlay() {
 void OriginalSceneGame::showStory(const catalog::Dialogue& story) {
     if (!battle().isGameOver()) {
         pause();
+        // Beneath the dialogue the HUD would show through: its strips behind the portraits, its pause button under
+        // Skip.
+        isHudHiddenByStory_ = std::exchange(hud().isVisible, false);
         app.scenes.showOverlay("SceneStoryOverlay", story);
     }
+}
+
+void OriginalSceneGame::refreshScene() {
+    if (std::exchange(isHudHiddenByStory_, false)) {
+        hud().isVisible = true;
+    }
+    resume();
 }
 
 void OriginalSceneGame::showGameStartEvent(const std::string& monster) {

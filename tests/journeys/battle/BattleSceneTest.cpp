@@ -248,7 +248,10 @@ TEST_F(BattleScene, AHoldOutCountsDownTellsItsStoryAndIsWon) {
     suspend();
     EXPECT_EQ(game.overlay(), "SceneStoryOverlay");
     EXPECT_TRUE(battle().isPaused());
+    EXPECT_FALSE(game.isShown("pauseBtn")) << "nothing of the HUD shows through the dialogue";
     game.app().scenes.hideOverlay();
+    game.settle();
+    EXPECT_TRUE(game.isShown("pauseBtn"));
 
     playTo(75'100);
     EXPECT_EQ(game.text("defendPrompt.time1"), "00:00");
