@@ -1,5 +1,7 @@
 #include "screens/battle/EventDialog.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "ui/Context.h"
@@ -8,7 +10,7 @@ namespace torvane {
 
 namespace {
 
-constexpr std::string_view dialogName = "dialog";
+constexpr std::string_view dialogPrefix = "dialog";
 constexpr double halfWidth = 200;
 constexpr double highY = 120;
 constexpr double lowY = 300;
@@ -17,6 +19,19 @@ constexpr double portraitScale = 0.83;
 constexpr double slideMs = 800;
 constexpr double lineMs = 1500;
 constexpr double fadeMs = 300;
+
+std::string slotName(int slot) {
+    return fmt::format("{}{}", dialogPrefix, slot);
+}
+
+/// Two strips in one slot would be drawn over each other, so the one still there gives way.
+void clearSlot(Group& hud, int slot) {
+    for (Node* child : hud.children()) {
+        if (child->name == slotName(slot)) {
+            child->remove();
+        }
+    }
+}
 
 void showLines(Group& dialog, const std::vector<DialogLine>& lines) {
     Scheduler& timers = dialog.engine().timers();
@@ -33,11 +48,12 @@ void showLines(Group& dialog, const std::vector<DialogLine>& lines) {
 } // namespace
 
 void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<DialogLine> lines) {
+    clearSlot(hud, slot);
     const bool isRight = slot > 2;
     const double edge = isRight ? ui.engine.width() : 0;
     const double inwards = isRight ? -1 : 1;
     Group& dialog = ui.layouts.build(hud, "gameUI", "dialog");
-    dialog.name = dialogName;
+    dialog.name = slotName(slot);
     dialog.setPosition({edge - inwards * halfWidth, slot % 2 == 1 ? highY : lowY});
     dialog.xScale = inwards;
 
@@ -59,7 +75,7 @@ void showGameEventDialog(ui::Context& ui, Group& hud, int slot, std::vector<Dial
 std::vector<Box> eventDialogBoxes(const Group& hud) {
     std::vector<Box> boxes;
     for (const Node* child : hud.children()) {
-        if (child->name == dialogName && child->isShown()) {
+        if (child->name.starts_with(dialogPrefix) && child->isShown()) {
             boxes.push_back(child->contentBounds());
         }
     }

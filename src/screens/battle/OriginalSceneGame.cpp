@@ -135,7 +135,6 @@ void OriginalSceneGame::createFoodUI(const std::vector<SoldierPair>& team) {
 void OriginalSceneGame::createSkillUI() {
     hud().skillPanel.emplace(battle(), hud().get<Group>("bottomUI"), field().baseInfo());
     hud().showSkillUI(true);
-    hud().get("bottomUI.bg.bottomM").isVisible = hud().foodPanel.has_value();
 }
 
 void OriginalSceneGame::didShow() {
@@ -180,8 +179,18 @@ void OriginalSceneGame::showPauseOverlay() {
 void OriginalSceneGame::showStory(const catalog::Dialogue& story) {
     if (!battle().isGameOver()) {
         pause();
+        // Beneath the dialogue the HUD would show through: its strips behind the portraits, its pause button under
+        // Skip.
+        isHudHiddenByStory_ = std::exchange(hud().isVisible, false);
         app.scenes.showOverlay("SceneStoryOverlay", story);
     }
+}
+
+void OriginalSceneGame::refreshScene() {
+    if (std::exchange(isHudHiddenByStory_, false)) {
+        hud().isVisible = true;
+    }
+    resume();
 }
 
 void OriginalSceneGame::showGameStartEvent(const std::string& monster) {

@@ -33,7 +33,7 @@ public:
     /// A dialogue over the paused battle, unless the battle is decided.
     void showStory(const catalog::Dialogue& story);
     /// The story or the pause overlay has closed.
-    void refreshScene() override { resume(); }
+    void refreshScene() override;
 
 protected:
     void createUI() override;
@@ -82,6 +82,7 @@ private:
     std::optional<BattleField> field_;
     std::optional<HeroControl> control_;
     bool isEndHandled_ = false;
+    bool isHudHiddenByStory_ = false;
 };
 
 /// A step of the story event, in which the level's own hero fights alone.

@@ -87,6 +87,28 @@ TEST_P(WarningOverBubble, TheBubbleKeepsClearOfTheStripAndNearItsSpeaker) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WarningOverBubble, testing::Values(Vec2(960, 640), Vec2(1024, 768)));
 
+TEST_F(BattleScene, ANewStripTakesItsSlotFromTheOneStillShowingThere) {
+    enter(castleLevel);
+    Group& hud = scene().hud();
+    const auto show = [&](int slot, const std::string& text) {
+        showGameEventDialog(game.app().ui, hud, slot, {{text}});
+    };
+    show(1, "first");
+    show(3, "beside");
+    game.wait(500);
+    show(1, "second");
+    game.wait(1000);
+
+    const std::vector<Box> strips = eventDialogBoxes(hud);
+    for (size_t i = 0; i < strips.size(); ++i) {
+        for (size_t j = i + 1; j < strips.size(); ++j) {
+            EXPECT_TRUE(strips[i].intersected(strips[j]).isEmpty()) << i << " covers " << j;
+        }
+    }
+    EXPECT_EQ(game.text("dialog1.text"), "second");
+    EXPECT_EQ(game.text("dialog3.text"), "beside");
+}
+
 TEST_F(BattleScene, OnAnOpenFieldTheArmyWaitsShortOfTheEntranceAndMeetsEachNewcomer) {
     enter(holdOutLevel);
     BattleField& field = scene().field();
@@ -226,7 +248,10 @@ TEST_F(BattleScene, AHoldOutCountsDownTellsItsStoryAndIsWon) {
     suspend();
     EXPECT_EQ(game.overlay(), "SceneStoryOverlay");
     EXPECT_TRUE(battle().isPaused());
+    EXPECT_FALSE(game.isShown("pauseBtn")) << "nothing of the HUD shows through the dialogue";
     game.app().scenes.hideOverlay();
+    game.settle();
+    EXPECT_TRUE(game.isShown("pauseBtn"));
 
     playTo(75'100);
     EXPECT_EQ(game.text("defendPrompt.time1"), "00:00");

@@ -96,7 +96,10 @@ TEST_F(PvpBattle, AnExpeditionIsWonOnlyWhenUnitsTowerAndCastleHaveFallen) {
     params.playerData->soldiers.clear();
     params.enemyPlayerData->soldiers.clear();
     game.gotoScene("SceneGame_PVP_Expedition", params);
-    EXPECT_TRUE(game.isShown("skillBtn1"));
+    for (const char* control : {"skillBtn1", "magicNum", "gameBottomBg"}) {
+        EXPECT_TRUE(game.isShown(control)) << control;
+    }
+    EXPECT_FALSE(game.isShown("foodNum"));
     game.tap("autoRun");
     wipeOut(Side::Enemy);
     playTo(10'500);

@@ -1,6 +1,7 @@
 #include "catalog/GameData.h"
 #include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
+#include "screens/battle/EventDialog.h"
 #include "screens/battle/OriginalSceneGame.h"
 
 namespace torvane::dev {
@@ -41,6 +42,25 @@ TEST(Prologue, OpensTheFirstChapterAndCannotBePaused) {
     game.tap("skipBtn.yellowBtn");
     game.waitUntil([&game] { return game.isShown("pointer"); });
     EXPECT_EQ(game.text("magicNum"), "50 / 50");
+}
+
+TEST(Prologue, ItsHeroesStripsNeverCoverEachOther) {
+    Driver game({.account = SampleStage::Start, .scene = blankScene});
+    enterPrologue(game);
+    size_t mostStrips = 0;
+    Pupil(game).watchPrologue([&] {
+        if (game.scene() != "SceneGame_Zero") {
+            return;
+        }
+        const std::vector<Box> strips = eventDialogBoxes(battleScene(game).hud());
+        mostStrips = std::max(mostStrips, strips.size());
+        for (size_t i = 0; i < strips.size(); ++i) {
+            for (size_t j = i + 1; j < strips.size(); ++j) {
+                EXPECT_TRUE(strips[i].intersected(strips[j]).isEmpty()) << game.app().engine.timeMs();
+            }
+        }
+    });
+    EXPECT_GE(mostStrips, 1);
 }
 
 TEST(Prologue, AnEarlyExecutePromptCannotHideTheSkillPointer) {

@@ -69,7 +69,7 @@ int Pupil::finishTutorial() {
     return presses;
 }
 
-int Pupil::watchPrologue() {
+int Pupil::watchPrologue(const std::function<void()>& glance) {
     int prompts = 0;
     for (double passed = 0; game_.scene() == "SceneGame_Zero" && passed < longestPrologueMs; passed += glanceMs) {
         if (!game_.overlay().empty()) {
@@ -79,6 +79,7 @@ int Pupil::watchPrologue() {
             ++prompts;
         }
         game_.wait(glanceMs);
+        callIfSet(glance);
     }
     return prompts;
 }

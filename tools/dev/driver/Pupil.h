@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "dev/driver/Driver.h"
 
 namespace torvane::dev {
@@ -27,8 +29,9 @@ public:
 
     bool isPointedAt() const { return game_.isShown("spotlight.pointer"); }
 
-    /// Watches the prologue to its end, touching only its prompts. Returns how many of those there were.
-    int watchPrologue();
+    /// Watches the prologue to its end, touching only its prompts, and glances at it between touches. Returns how many
+    /// prompts there were.
+    int watchPrologue(const std::function<void()>& glance = {});
 
 private:
     void carryOn();

@@ -1,6 +1,7 @@
 #include "catalog/Catalog.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
+#include "screens/battle/OriginalSceneGame.h"
 #include "shell/params/BattleParams.h"
 #include "ui/Context.h"
 
@@ -40,7 +41,8 @@ Shot promotion(const std::string& panel) {
 
 void tellStory(Driver& game) {
     enterLevel(game, {1, 6});
-    game.showOverlay("SceneStoryOverlay", *game.app().catalog.levels.story({1, 18}));
+    battleScene(game).showStory(*game.app().catalog.levels.story({1, 18}));
+    game.settle();
     game.tapAt(game.app().engine.centre());
 }
 
