@@ -60,8 +60,12 @@ void setHeroSoul(protocol::Progress& progress, std::string_view name, int count)
 }
 
 void setSoldierSoulNum(protocol::Progress& progress, std::string_view name, int count) {
-    if (protocol::SoldierProgress* soldier = progress.soldiers.find(unitNumber(name))) {
-        soldier->soulGem += count;
+    // A table may hold a type twice, and no one of the records is the true one.
+    const int type = unitNumber(name);
+    for (protocol::SoldierProgress& soldier : progress.soldiers.soldierList) {
+        if (soldier.type == type) {
+            soldier.soulGem += count;
+        }
     }
 }
 

@@ -116,11 +116,11 @@ void Collector::addSoldiers() {
             addUnit(*catalog_.soldierList.getSoldierInfo({}, soldier.name, 1, soulLevel));
             add(Frame, fmt::format("{}_{}", soldier.name, soldierStage(soulLevel)), avatars);
         }
-        for (const AbilityTag& tag : soldier.special) {
-            add(Text, tag.id + "_name");
-            add(Text, tag.id + "_describe");
-            add(Frame, tag.id, avatars);
-        }
+    }
+    for (const AbilityName& ability : catalog_.soldierList.soldierSpecialName()) {
+        add(Text, ability.id + "_name");
+        add(Text, ability.id + "_describe");
+        add(Frame, ability.id, avatars);
     }
 }
 

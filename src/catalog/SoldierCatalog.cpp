@@ -22,25 +22,38 @@ constexpr double basePrice = 100;
 
 using SoulCosts = std::array<int, maxSoldierSoulLevel>;
 
-std::string skeletonOf(const SoldierRecord& soldier) {
-    return fmt::format("spine/soldiers/{}_lv{}.json", soldier.name, soldierStage(soldier.soulLevel));
+std::string skeletonOf(const SoldierRecord& soldier, int soulLevel) {
+    return fmt::format("spine/soldiers/{}_lv{}.json", soldier.name, soldierStage(soulLevel));
+}
+
+std::vector<AbilityName> readSpecialNames(DataNode table) {
+    std::vector<AbilityName> names;
+    for (const auto& [key, id] : table.members()) {
+        names.push_back({key, id.as<std::string>()});
+    }
+    std::ranges::sort(names, {}, &AbilityName::id);
+    return names;
 }
 
 /// ["09_chuanci", 2]
-AbilityTag readTag(DataNode node) {
+AbilityTag readTag(DataNode node, const std::vector<AbilityName>& names) {
     const std::vector<DataNode> values = node.items(1);
     AbilityTag tag{.id = values.front().as<std::string>()};
+    if (std::ranges::find(names, tag.id, &AbilityName::id) == names.end()) {
+        values.front().fail("is no ability of soldierSpecialName");
+    }
     for (const DataNode& value : std::span(values).subspan(1)) {
         tag.params.push_back(value.as<int>());
     }
     return tag;
 }
 
-SoldierRecord readSoldier(DataNode row, const std::vector<SoulCosts>& costsByRarity) {
+SoldierRecord readSoldier(DataNode row, const std::vector<SoulCosts>& costsByRarity,
+                          const std::vector<AbilityName>& names) {
     SoldierRecord soldier;
     readUnit(row, UnitKind::Soldier, soldier);
     soldier.type = unitNumber(soldier.name);
-    soldier.json = skeletonOf(soldier);
+    soldier.json = skeletonOf(soldier, 0);
     setAtlas(soldier, "spine/soldiers/" + soldier.name);
 
     row.read("solderAttackType", soldier.solderAttackType, classNames);
@@ -52,7 +65,9 @@ SoldierRecord readSoldier(DataNode row, const std::vector<SoulCosts>& costsByRar
     row.read("soulPrice", soldier.soulPrice);
     row.read("stuntOffset", soldier.stuntOffset);
     if (const auto special = row.find("special")) {
-        std::ranges::transform(special->items(), std::back_inserter(soldier.special), readTag);
+        for (const DataNode& tag : special->items()) {
+            soldier.special.push_back(readTag(tag, names));
+        }
     }
 
     if (soldier.rare < 1 || soldier.rare > std::ssize(costsByRarity)) {
@@ -77,8 +92,9 @@ int soldierStage(int soulLevel) {
 SoldierCatalog::SoldierCatalog(const std::filesystem::path& file) {
     readDataFile(file, [this](DataNode root) {
         const auto costsByRarity = root.at("soulMaxByRarity").as<std::vector<SoulCosts>>();
+        specialNames_ = readSpecialNames(root.at("soldierSpecialName"));
         for (const DataNode& row : root.at("soldiers").items()) {
-            soldiers_.push_back(readSoldier(row, costsByRarity));
+            soldiers_.push_back(readSoldier(row, costsByRarity, specialNames_));
             if (const auto freedAt = row.find("unlockedBy")) {
                 const auto map = MapId::parse(freedAt->as<std::string>());
                 if (!map || !map->isCampaign()) {
@@ -104,10 +120,11 @@ std::optional<SoldierRecord> SoldierCatalog::getSoldierInfo(const protocol::Prog
     }
     SoldierRecord soldier = *written;
     const protocol::SoldierProgress* own = progress.soldiers.find(soldier.type);
-    soldier.soulLevel = std::clamp(soulLevel.value_or(own ? own->soulLevel : 0), 0, maxSoldierSoulLevel);
-    soldier.json = skeletonOf(soldier);
+    const int used = std::clamp(soulLevel.value_or(own ? own->soulLevel : 0), 0, maxSoldierSoulLevel);
+    soldier.soulLevel = soulLevel;
+    soldier.json = skeletonOf(soldier, used);
 
-    grow(soldier, std::max(level.value_or(own ? own->level : 1), 0), soulStep(soldier.soulLevel));
+    grow(soldier, std::max(level.value_or(own ? own->level : 1), 0), soulStep(used));
     soldier.hp = roundNearest(soldier.hp);
     soldier.power = roundNearest(soldier.power);
     static_cast<Ratings&>(soldier) = rate(soldier, soldier.stuntOffset);

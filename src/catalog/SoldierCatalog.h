@@ -43,9 +43,16 @@ struct SoldierRecord : UnitRecord, Ratings {
     double stuntOffset = 1;                         ///< The factor of its rating.
     std::vector<AbilityTag> special;
 
-    int soulLevel = 0;    ///< The one that the stats were computed for.
+    /// The one asked for; absent when the lookup took the player's own, which the stats and `json` still show.
+    std::optional<int> soulLevel;
     int upgradePrice = 0; ///< Coins for the next level.
     int bestCombat = 0;   ///< Rating per food.
+};
+
+/// An ability that the roster may show: the key that names it, and its tag id.
+struct AbilityName {
+    std::string key; ///< "ChuanCi"
+    std::string id;  ///< "09_chuanci"
 };
 
 /// A campaign level whose win frees a soldier.
@@ -73,6 +80,9 @@ public:
     /// The gems needed to reach `soulLevel` from the one below; nothing past the last.
     std::optional<int> getSoulNum(std::string_view name, int soulLevel) const;
 
+    /// Every ability, in the order of the tag ids. A soldier lists only these.
+    const std::vector<AbilityName>& soldierSpecialName() const { return specialNames_; }
+
     const std::vector<SoldierUnlock>& unlockList() const { return unlockList_; }
 
     /// The number of the soldier that a win on this level frees.
@@ -80,6 +90,7 @@ public:
 
 private:
     std::vector<SoldierRecord> soldiers_;
+    std::vector<AbilityName> specialNames_;
     std::vector<SoldierUnlock> unlockList_;
 };
 

@@ -144,8 +144,7 @@ void BubbleView::fillSquads(const protocol::Team& team) {
 }
 
 void BubbleView::fill(const DayRewardsBubble& day) {
-    const icons::RewardIcon reward = icons::createImage(app_, *this, day.item);
-    fillItem(reward.view, reward.name);
+    fillItem(icons::createImage(app_, *this, day.item).view, icons::titleOf(day.item));
     setLabel("info.label3", app_.language.format("day_rewardsInfoTitle", day.day));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Icons.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/Log.h"
 #include "catalog/Catalog.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int mostAdvancements = 9;
 constexpr double labelSize = 20;
 constexpr Color amountGold{1, 0.8, 0.05};
-constexpr double amountPadding = 14;
 
 /// Labels shrink to these widths, so that icons can stand side by side.
 constexpr double amountWidth = 96;
@@ -96,42 +96,43 @@ void addRareGlow(App& app, Group& icon, int quality) {
     }
 }
 
-std::optional<RewardIcon> createCurrency(App& app, Group& parent, const protocol::RewardItem& reward) {
-    const std::pair<const char*, int> amounts[] = {{"coins", reward.coins},
-                                                   {"diamond", reward.diamond},
-                                                   {"pvpcoins", reward.pvpCoins},
-                                                   {"actions", reward.actions}};
-    for (const auto& [currency, amount] : amounts) {
+constexpr std::string_view sweep = "sweep";
+
+/// In the order in which a reward shows the first that it holds.
+std::array<std::pair<std::string_view, int>, 5> currenciesOf(const protocol::RewardItem& reward) {
+    return {{{"coins", reward.coins},
+             {"diamond", reward.diamond},
+             {"pvpcoins", reward.pvpCoins},
+             {"actions", reward.actions},
+             {sweep, reward.sweepCount}}};
+}
+
+std::optional<std::string_view> currencyOf(const protocol::RewardItem& reward) {
+    for (const auto& [currency, amount] : currenciesOf(reward)) {
         if (amount != 0) {
-            return RewardIcon{createCoins(app, parent, currency, amount), currency};
+            return currency;
         }
-    }
-    if (reward.sweepCount != 0) {
-        return RewardIcon{createSweep(app, parent, "sweep", reward.sweepCount), "sweep"};
     }
     return std::nullopt;
 }
 
-RewardIcon createGoods(App& app, Group& parent, const protocol::RewardItem& reward, bool withRareGlow) {
-    const auto souls = [&](const std::string& owner) {
-        const std::string soul = catalog::soulIdOf(owner);
-        return RewardIcon{createSoul(app, parent, soul, reward.soulCount), soul};
-    };
-    if (reward.equipmentType != 0) {
-        const catalog::ItemId id{reward.herotype, reward.equipmentType, reward.equiomentQuality};
-        if (reward.soulCount != 0) {
-            return souls(id.text());
+Group& drawReward(App& app, Group& parent, const protocol::RewardItem& reward, const std::string& title,
+                  bool withRareGlow) {
+    for (const auto& [currency, amount] : currenciesOf(reward)) {
+        if (amount != 0) {
+            return currency == sweep ? createSweep(app, parent, sweep, amount)
+                                     : createCoins(app, parent, currency, amount);
         }
+    }
+    if (reward.equipmentType != 0 && reward.soulCount == 0) {
+        const catalog::ItemId id{reward.herotype, reward.equipmentType, reward.equiomentQuality};
         Group& piece = createItems(app, parent, id);
         if (withRareGlow) {
             addRareGlow(app, piece, id.quality);
         }
-        return {piece, id.text()};
+        return piece;
     }
-    if (reward.herotype != 0) {
-        return souls(catalog::heroName(reward.herotype));
-    }
-    return reward.soldierType != 0 ? souls(catalog::soldierName(reward.soldierType)) : RewardIcon{parent.add()};
+    return title.empty() ? parent.add() : createSoul(app, parent, title, reward.soulCount);
 }
 
 } // namespace
@@ -213,10 +214,7 @@ Group& createItems(App& app, Group& parent, catalog::ItemId id) {
 
 Group& createCoins(App& app, Group& parent, std::string_view frame, double count) {
     Group& icon = addIcon(parent, itemFrame(app, frame));
-    Image& plate = addPart(icon, "labelBg", app.ui.atlas(itemAtlas).frame("icon_bg"), {0, 34});
-    ui::Label& amount = addLabel(app, icon, {0, 30}, amountText(count), amountWidth);
-    amount.style.color = amountGold;
-    plate.stretchTo({amount.width() + amountPadding, plate.height()});
+    addLabel(app, icon, {0, 30}, amountText(count), amountWidth).style.color = amountGold;
     return icon;
 }
 
@@ -231,16 +229,31 @@ Group& createSweep(App& app, Group& parent, std::string_view frame, double count
     return createSoul(app, parent, frame, count);
 }
 
+std::string titleOf(const protocol::RewardItem& reward) {
+    if (const auto currency = currencyOf(reward)) {
+        return std::string(*currency);
+    }
+    if (reward.equipmentType != 0) {
+        const catalog::ItemId id{reward.herotype, reward.equipmentType, reward.equiomentQuality};
+        return reward.soulCount != 0 ? id.soulId() : id.text();
+    }
+    if (reward.herotype != 0) {
+        return catalog::soulIdOf(catalog::heroName(reward.herotype));
+    }
+    return reward.soldierType != 0 ? catalog::soulIdOf(catalog::soldierName(reward.soldierType)) : "";
+}
+
 RewardIcon createImage(App& app, Group& parent, const protocol::RewardItem& reward, const RewardOptions& options) {
-    if (const auto currency = createCurrency(app, parent, reward)) {
-        return *currency;
+    const std::string title = titleOf(reward);
+    Group& view = drawReward(app, parent, reward, title, options.withRareGlow);
+    if (currencyOf(reward)) {
+        return {view, title};
     }
-    RewardIcon goods = createGoods(app, parent, reward, options.withRareGlow);
-    if (options.withInfo && !goods.name.empty()) {
+    if (options.withInfo && !title.empty()) {
         // On the picture, since a glow reaches far beyond it.
-        popInfo::touch(app, goods.view.get("icon"), DropsBubble{goods.name});
+        popInfo::touch(app, view.get("icon"), DropsBubble{title});
     }
-    return goods;
+    return {view, reward.equipmentType != 0 ? "" : title};
 }
 
 Group& createPlayerhead(App& app, Group& parent, std::string_view frame) {

@@ -73,7 +73,7 @@ Group& createItemsIcon(App& app, Group& parent, std::string_view frame, int leve
 /// A piece with its name beneath it.
 Group& createItems(App& app, Group& parent, catalog::ItemId id);
 
-/// "coins", "diamond", "pvpcoins" or "actions" with the amount in gold.
+/// "coins", "diamond", "pvpcoins" or "actions" with the amount in gold beneath it.
 Group& createCoins(App& app, Group& parent, std::string_view frame, double count);
 
 /// Soul gems by their soul id, or sweep tickets by "sweep", with the count on a plate.
@@ -87,9 +87,13 @@ struct RewardOptions {
 
 struct RewardIcon {
     Group& view;
-    /// The language key of the reward's title, and with "Describe" of its description. Empty for an empty reward.
+    /// The language key of the reward's kind, and with "Describe" of its description. Empty for an empty reward and
+    /// for equipment, whose pieces and gems have titles of their own.
     std::string name;
 };
+
+/// The language key of what a reward shows: its kind, or a piece or a piece's soul gems. Empty for an empty reward.
+std::string titleOf(const protocol::RewardItem& reward);
 
 RewardIcon createImage(App& app, Group& parent, const protocol::RewardItem& reward, const RewardOptions& options = {});
 

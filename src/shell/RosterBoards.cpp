@@ -26,7 +26,7 @@ void setValues(Group& group, std::string_view prefix, Numbers... values) {
 /// Each fills a column and gives its icon.
 Group& fill(App& app, Group& column, const catalog::SoldierRecord& soldier) {
     setValues(column, "label", soldier.opeval, soldier.opeval2, soldier.hp);
-    return icons::createSoldierIcon(app, column, soldier.name, soldier.level, soldier.soulLevel);
+    return icons::createSoldierIcon(app, column, soldier.name, soldier.level, soldier.soulLevel.value_or(0));
 }
 
 Group& fill(App& app, Group& column, const catalog::HeroRecord& hero) {

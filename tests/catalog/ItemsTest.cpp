@@ -44,6 +44,12 @@ TEST_F(Items, ASecondCopyOfAPieceBecomesGems) {
     EXPECT_EQ(player.changedHeroes().at(0).soulGem, 4);
     EXPECT_EQ(player.equipment.changedSlots().size(), 1u);
 
+    player.soldiers.soldierList.push_back({.type = 12, .soulGem = 1});
+    setSoldierSoulNum(player, "soldier12", 3);
+    EXPECT_EQ(player.soldiers.soldierList.front().soulGem, 0);
+    EXPECT_EQ(player.soldiers.find(12)->soulGem, 9);
+    EXPECT_EQ(player.soldiers.soldierList.back().soulGem, 4);
+
     EXPECT_TRUE(setLevelup(player, 2, helmetType)->isLevelup);
     EXPECT_FALSE(player.equipment.slot(2, helmetType)->isLevelup);
 }

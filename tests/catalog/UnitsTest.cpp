@@ -41,9 +41,33 @@ TEST_F(Units, ASoldierTakesOnlyItsOwnProgress) {
     const SoldierRecord own = *catalog.soldierList.getSoldierInfo(player, "soldier1");
     EXPECT_EQ(own.level, 7);
     EXPECT_EQ(own.json, "spine/soldiers/soldier1_lv3.json");
+    EXPECT_EQ(own.hp, catalog.soldierList.getSoldierInfo(player, "soldier1", 7, 3)->hp);
+    EXPECT_FALSE(own.soulLevel);
+    EXPECT_EQ(catalog.soldierList.getSoldierInfo(player, "soldier1", 7, 0)->soulLevel, 0);
     const SoldierRecord unknown = *catalog.soldierList.getSoldierInfo(player, "soldier2");
     EXPECT_EQ(unknown.level, 1);
     EXPECT_EQ(unknown.json, "spine/soldiers/soldier2_lv1.json");
+}
+
+TEST_F(Units, EveryAbilityThatTheRosterShowsHasItsKey) {
+    const std::vector<AbilityName>& names = catalog.soldierList.soldierSpecialName();
+    ASSERT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.front().key, "JiTui");
+    EXPECT_EQ(names.front().id, "01_jitui");
+    EXPECT_EQ(names.back().key, "XuanFengZhan");
+    EXPECT_EQ(names.back().id, "16_xuanfengzhan");
+    const std::pair<const char*, std::vector<int>> listedBy[] = {
+        {"ChuanCi", {5, 7, 8, 10, 11, 13}}, {"KangYun", {5, 8, 10, 11, 15}}, {"DunQiang", {8}}, {"JianShe", {6, 14}}};
+    for (const auto& [key, soldiers] : listedBy) {
+        const std::string& id = std::ranges::find(names, key, &AbilityName::key)->id;
+        std::vector<int> listing;
+        for (const SoldierRecord& soldier : catalog.soldierList.all()) {
+            if (std::ranges::find(soldier.special, id, &AbilityTag::id) != soldier.special.end()) {
+                listing.push_back(soldier.type);
+            }
+        }
+        EXPECT_EQ(listing, soldiers) << key;
+    }
 }
 
 TEST_F(Units, HeroesGrowWithSkillsAndSoul) {

@@ -5,9 +5,9 @@
 namespace torvane {
 
 void SceneDayGetOverlay::createUI() {
-    const icons::RewardIcon icon = icons::createImage(app, group("info"), reward_);
-    ui::replacePic(node("info.head_bgB"), icon.view);
-    label("info.label2").setText(app.language.find(icon.name).value_or(""));
+    ui::replacePic(node("info.head_bgB"), icons::createImage(app, group("info"), reward_).view);
+    // By the title, so that a piece, which has no kind name, is named too.
+    label("info.label2").setText(app.language.find(icons::titleOf(reward_)).value_or(""));
     onClick("btn_ok", [this] { close(); });
 }
 

@@ -40,7 +40,7 @@ void SceneDayReward::addTile(int day, const protocol::SignDay& reward, Vec2 posi
     Group& tile = build(group("days"), "tile", position);
     tile.name = fmt::format("day{}", day);
     tile.get<ui::Label>("number").setText(day);
-    const std::string kind = icons::createImage(app, tile.get<Group>("reward"), reward).name;
+    icons::createImage(app, tile.get<Group>("reward"), reward);
     if (reward.vip > 0) {
         build(tile, "vip").get<ui::Label>("label").setText(text("vipGetDouble", reward.vip));
     }
@@ -52,7 +52,8 @@ void SceneDayReward::addTile(int day, const protocol::SignDay& reward, Vec2 posi
         return;
     }
     if (day <= general().signDay) {
-        const char* mark = contains(kind, "soul") ? "isGet_soul" : "isGet";
+        // By the title, since equipment has no kind name, and a piece's soul gems are gems too.
+        const char* mark = contains(icons::titleOf(reward), "soul") ? "isGet_soul" : "isGet";
         tile.get<Group>("mark").add<Image>(atlas(), mark).name = mark;
     }
     popInfo::tap(app, tile, DayRewardsBubble{reward, day});

@@ -20,6 +20,15 @@ constexpr double figureZoom = 1.5;
 constexpr double skillEffectScale = 0.9;
 constexpr std::string_view weaponSlot = "hero_weapon_a";
 
+/// What a locked skill waits for. A skill of the first level opens as the hero joins.
+std::string lockHint(const ui::Language& language, int skill) {
+    if (skill > std::ssize(skillOpeningLevels)) {
+        return language["skill_opensWithSoul"];
+    }
+    const int level = skillOpeningLevels[skill - 1];
+    return level == 1 ? language["skill_opensWithHero"] : language.format("skill_opensAtLevel", level);
+}
+
 HeroUpgrade upgradeOf(int skill) {
     return static_cast<HeroUpgrade>(static_cast<int>(HeroUpgrade::Skill1) + skill - 1);
 }
@@ -59,10 +68,7 @@ void HeroPage::wireSkill(int skill) {
     showSkillIcon(app_, icon, heroType_, skill);
     popInfo::touch(app_, icon, SkillBubble{name, skill});
     row.get<ui::Label>("name").setText(app_.language[fmt::format("{}skill{}", name, skill)]);
-    row.get<ui::Label>("lock.hint")
-        .setText(skill <= std::ssize(skillOpeningLevels)
-                     ? app_.language.format("skill_opensAtLevel", skillOpeningLevels[skill - 1])
-                     : app_.language["skill_opensWithSoul"]);
+    row.get<ui::Label>("lock.hint").setText(lockHint(app_.language, skill));
     auto& button = row.get<ui::Button>("open.skillBtn.btn_skillBtn");
     app_.ui.onClick(button, [this, skill] { upgradeHeroSkill(skill); });
     if (skill == 1) {

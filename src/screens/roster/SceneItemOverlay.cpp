@@ -75,6 +75,9 @@ void SceneItemOverlay::showWorn() {
     if (worn_.quality > 0) {
         showIcon(group("equiped.item"), worn_);
         label("equiped.name").setText(text(worn_.text()));
+    } else {
+        // Nothing here to upgrade: the button only leads to the equipment screen.
+        button("equiped.btn_items").setText(text("toEquipment"));
     }
     const Stats stats = statsOf(app, worn_);
     for (size_t row = 0; row < stats.size(); ++row) {

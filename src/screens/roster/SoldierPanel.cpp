@@ -86,18 +86,15 @@ void SoldierPanel::drawAbilities(const catalog::SoldierRecord& soldier) {
     row.removeChildren();
     const int places = std::max<int>(usualAbilities, soldier.special.size());
     const double spacing = places > usualAbilities ? tightAbilitySpacing : abilitySpacing;
-    for (int place = 0; place < places; ++place) {
-        const bool isTaken = place < std::ssize(soldier.special);
-        Group& entry = app_.ui.layouts.build(row, layout, isTaken ? "ability" : "noAbility");
+    for (int place = 0; place < std::ssize(soldier.special); ++place) {
+        const catalog::AbilityTag& ability = soldier.special[place];
+        const std::string& title = app_.language[ability.id + "_name"];
+        Group& entry = app_.ui.layouts.build(row, layout, "ability");
         entry.setPosition(ui::hypodispersionW(place, places, {spacing, 0}));
-        if (isTaken) {
-            const catalog::AbilityTag& ability = soldier.special[place];
-            const std::string& title = app_.language[ability.id + "_name"];
-            entry.name = ability.id;
-            entry.get<Image>("icon").setFrame(app_.ui.atlas(icons::avatarAtlas).frame(ability.id));
-            entry.get<ui::Label>("name").setText(title);
-            popInfo::touch(app_, entry, SoldierSkillBubble{title, describe(app_.language, ability)});
-        }
+        entry.name = ability.id;
+        entry.get<Image>("icon").setFrame(app_.ui.atlas(icons::avatarAtlas).frame(ability.id));
+        entry.get<ui::Label>("name").setText(title);
+        popInfo::touch(app_, entry, SoldierSkillBubble{title, describe(app_.language, ability)});
     }
 }
 

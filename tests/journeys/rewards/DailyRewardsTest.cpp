@@ -80,6 +80,19 @@ TEST(Calendar, OnlyTheGlowingDayIsClaimedAndTheMonthIsFetchedOnce) {
     EXPECT_THAT(game.network().requests("signdata"), SizeIs(1));
 }
 
+TEST(Calendar, AnEquipmentDayIsMarkedAndNamedByItsPiece) {
+    Driver game({.prepare = unclaimed(2), .scene = blankScene});
+    const protocol::SignDay gems{{.equipmentType = 1, .herotype = 1, .equiomentQuality = 2, .soulCount = 5}};
+    const protocol::SignDay piece{{.equipmentType = 1, .herotype = 1, .equiomentQuality = 1}};
+    game.app().serverData.signMonth = protocol::SignMonth{gems, piece, piece};
+    game.gotoScene("SceneDayReward");
+    EXPECT_TRUE(game.isShown("day1.isGet_soul"));
+    EXPECT_TRUE(game.isShown("day2.isGet"));
+
+    game.showOverlay("SceneDayGet_overlay", protocol::RewardItem(piece));
+    EXPECT_EQ(game.text("info.label2"), "Plain Sword");
+}
+
 TEST(Calendar, AClaimAfterTheMonthsEndShowsWhatWasGiven) {
     Driver game({.prepare = unclaimed(6), .scene = "SceneDayReward", .start = {2025, 3, 31, 23}});
     game.skip(dayMs / 12);

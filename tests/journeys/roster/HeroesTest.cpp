@@ -69,6 +69,8 @@ TEST(HeroPage, LevelsAndSkillsArePaidKeptAndFeltInBattle) {
 TEST(HeroPage, ALockedHeroIsUnlockedOnItsPage) {
     Driver game(beginner(blankScene));
     game.gotoScene("SceneHeroDetail", HeroDetailParams{2});
+    EXPECT_EQ(game.text("hero2.skill1.lock.hint"), textOf(game, "skill_opensWithHero"));
+    EXPECT_EQ(game.text("hero2.skill2.lock.hint"), "From hero level 2");
     game.tap("hero2.wuqi");
     EXPECT_EQ(game.overlay(), "");
     EXPECT_FALSE(game.isShown("hero2.btn_advanced"));
@@ -158,7 +160,11 @@ TEST(SlotOverlay, AStrongerPieceComparesGreenAndGoesIntoTheHerosHand) {
     EXPECT_EQ(game.overlay(), "");
     EXPECT_EQ(game.node<Skeleton>("hero1.figure.hero").shownAttachment("hero_weapon_a"), "hero_weapon_c");
 
+    game.tap("hero1.toukui");
+    EXPECT_EQ(game.text("btn_items"), textOf(game, "toEquipment"));
+    game.tap("close");
     game.tap("hero1.wuqi");
+    EXPECT_EQ(game.text("btn_items"), textOf(game, "upgrade"));
     game.tap("btn_items");
     EXPECT_EQ(game.text("equipName"), textOf(game, "zs_wuqi_03"));
     EXPECT_FALSE(afterRestart(game).equipment.piece(1, 1, 1)->equipped);

@@ -81,6 +81,8 @@ TEST(Soldiers, EverySoldierCanBeShownInEveryLanguage) {
             game.tap("tile" + std::to_string(soldier.type));
             EXPECT_EQ(game.text("selected.title"), textOf(game, soldier.name));
             EXPECT_TRUE(game.app().language.find(soldier.name + "DetailedInfo")) << soldier.name;
+            // A place without an ability stays empty.
+            EXPECT_EQ(game.node<Group>("left.skill").numChildren(), soldier.special.size()) << soldier.name;
         }
     }
 }

@@ -66,21 +66,43 @@ TEST_F(Icons, ALockedUnitComesToLifeWithOneLevelTag) {
 }
 
 TEST_F(Icons, ARewardShowsItsFirstKindAndGlowsOnlyAsARarePiece) {
-    const std::tuple<protocol::RewardItem, const char*, const char*> cases[] = {
-        {{.diamond = 50, .actions = 3}, "diamond", ""},
-        {{.equipmentType = 1, .herotype = 2, .equiomentQuality = 2}, "yx_wuqi_02", ""},
-        {{.equipmentType = 1, .herotype = 2, .equiomentQuality = 4}, "yx_wuqi_04", "item_s"},
-        {{.equipmentType = 3, .herotype = 1, .equiomentQuality = 5}, "zs_yifu_05", "item_ss"},
-        {{.equipmentType = 3, .herotype = 1, .equiomentQuality = 5, .soulCount = 12}, "zs_yifu_05_soul", ""},
-        {{.herotype = 2, .soulCount = 1}, "hero2_soul", ""},
-        {{.soldierType = 7, .soulCount = 1}, "soldier7_soul", ""},
-        {{}, "", ""}};
-    for (const auto& [reward, name, animation] : cases) {
+    struct Case {
+        protocol::RewardItem reward;
+        const char* name;
+        const char* title;
+        const char* animation;
+        const char* label;
+    };
+    const Case cases[] = {
+        {{.diamond = 50, .actions = 3}, "diamond", "diamond", "", "x 50"},
+        {{.equipmentType = 1, .herotype = 2, .equiomentQuality = 2}, "", "yx_wuqi_02", "", "Sturdy Bow"},
+        {{.equipmentType = 1, .herotype = 2, .equiomentQuality = 4}, "", "yx_wuqi_04", "item_s", ""},
+        {{.equipmentType = 3, .herotype = 1, .equiomentQuality = 5}, "", "zs_yifu_05", "item_ss", ""},
+        {{.equipmentType = 3, .herotype = 1, .equiomentQuality = 5, .soulCount = 12},
+         "",
+         "zs_yifu_05_soul",
+         "",
+         "x 12"},
+        {{.herotype = 2, .soulCount = 1}, "hero2_soul", "hero2_soul", "", "x 1"},
+        {{.soldierType = 7, .soulCount = 1}, "soldier7_soul", "soldier7_soul", "", "x 1"},
+        {{.sweepCount = 25000}, "sweep", "sweep", "", "x 25,000"},
+        {{}, "", "", "", ""}};
+    for (const auto& [reward, name, title, animation, label] : cases) {
         const icons::RewardIcon icon = icons::createImage(app, view, reward, {.withRareGlow = true});
         const auto* glow = icon.view.find<Skeleton>("rareEffect");
-        EXPECT_EQ(icon.name, name);
-        EXPECT_EQ(glow ? glow->currentAnimation(0) : "", animation);
+        EXPECT_EQ(icon.name, name) << title;
+        EXPECT_EQ(icons::titleOf(reward), title);
+        EXPECT_EQ(glow ? glow->currentAnimation(0) : "", animation) << title;
+        if (*label != 0) {
+            EXPECT_EQ(icon.view.get<ui::Label>("label").text(), label) << title;
+        }
     }
+}
+
+TEST_F(Icons, OnlySoulGemsAndTicketsStandOnACountPlate) {
+    EXPECT_EQ(icons::createCoins(app, view, "coins", 25000).find("labelBg"), nullptr);
+    EXPECT_NE(icons::createSoul(app, view, "hero2_soul", 3).find("labelBg"), nullptr);
+    EXPECT_NE(icons::createSweep(app, view, "sweep", 3).find("labelBg"), nullptr);
 }
 
 TEST_F(Icons, AButtonHasOneGlowWhileItsPriceIsCovered) {

@@ -71,7 +71,7 @@ private:
     bool isWinning_ = false;
 };
 
-/// Level 1-10: a shieldwarden holds the line for three archers.
+/// Level 1-10: a wardweaver holds the line for three archers.
 class SceneGame_T3 final : public LessonScene {
 public:
     using LessonScene::LessonScene;
