@@ -48,6 +48,17 @@ TEST_F(Items, ASecondCopyOfAPieceBecomesGems) {
     EXPECT_FALSE(player.equipment.slot(2, helmetType)->isLevelup);
 }
 
+TEST_F(Items, APieceThatDropsTwiceInOneBattleCountsOnce) {
+    const protocol::EquipmentPiece& sword = *player.equipment.piece(1, weaponType, 3);
+    const std::vector<DroppedItem> twice{{DropCate::Equipment, "zs_wuqi_03", 2}};
+
+    const Credited first = creditItems(player, twice);
+    EXPECT_EQ(std::tuple(first.newPieces, sword.inBag, sword.soulGem), std::tuple(1, 1, 0));
+    const Credited second = creditItems(player, twice);
+    EXPECT_EQ(std::tuple(second.newPieces, sword.inBag, sword.soulGem), std::tuple(0, 1, itemToSoulgem));
+    EXPECT_TRUE(second.equipment);
+}
+
 TEST_F(Items, DropsAreRolledInOrder) {
     Random random(1);
     DropRateBonus bonus;
