@@ -98,6 +98,23 @@ TEST_F(Items, GemsAreFoundInTheCampaignOnly) {
     EXPECT_TRUE(catalog.levels.findItems("").empty());
 }
 
+TEST_F(Items, MainTasksPayAtEveryStep) {
+    struct Case {
+        const char* task;
+        int step, coins, diamonds;
+        std::string_view channel = "";
+    };
+    for (const Case& each :
+         {Case{"2_1", 3, 14'000, 60}, Case{"2_1", 11, 30'000, 220}, Case{"2_2", 8, 40'000, 40},
+          Case{"2_3", 5, 10'000, 60}, Case{"2_3", 9, 18'000, 200}, Case{"2_4", 10, 10'000, 20},
+          Case{"2_5", 4, 4'000, 8}, Case{"2_6", 13, 10'000, 20}, Case{"2_7", 3, 0, 0}, Case{"2_12", 8, 200'000, 200},
+          Case{"2_12", 9, 200'000, 200}, Case{"2_9", 1, 10'000, 10}, Case{"2_4", 10, 2'000, 20, bonusChannel}}) {
+        const Gift gift = catalog.rewards.mainTaskReward(each.task, each.step, each.channel);
+        EXPECT_EQ(std::tuple(gift.coins, gift.diamonds), std::tuple(each.coins, each.diamonds))
+            << each.task << " step " << each.step;
+    }
+}
+
 TEST_F(Items, ProductsAndMenus) {
     const Product pass = *catalog.iapData.loadPurchaseInfo("cn.ombrix.games.torvane.iap.003", Store::China);
     EXPECT_EQ(pass.priceText, "25");
