@@ -18,9 +18,9 @@ std::optional<protocol::EquipmentSlot> requestCopy(const protocol::EquipmentSlot
     return copy;
 }
 
-/// A piece that the player has already is worth its gems.
-bool creditPieces(protocol::Progress& progress, const DroppedItem& item) {
-    const bool isNew = addItemNumInServerData(progress, item.name, item.num);
+/// A piece counts once, however often it dropped; one that the player has already is worth its gems.
+bool creditPiece(protocol::Progress& progress, const DroppedItem& item) {
+    const bool isNew = addItemNumInServerData(progress, item.name, 1);
     if (!isNew) {
         addItemNumInServerData(progress, soulIdOf(item.name), itemToSoulgem);
     }
@@ -75,7 +75,7 @@ Credited creditItems(protocol::Progress& progress, const std::vector<DroppedItem
         if (item.cate == DropCate::Sweep) {
             credited.sweepTickets += item.num;
         } else if (item.cate == DropCate::Equipment) {
-            credited.newPieces += creditPieces(progress, item) ? 1 : 0;
+            credited.newPieces += creditPiece(progress, item) ? 1 : 0;
             credited.equipment = true;
         } else if (item.name.starts_with("hero")) {
             setHeroSoul(progress, item.name, item.num);

@@ -30,7 +30,8 @@ struct Credited {
     int sweepTickets = 0; ///< Counted only: the server adds them.
 };
 
-/// Credits things won or bought: soul gems of any kind, and pieces, which turn into gems when already owned.
+/// Credits things won or bought: soul gems of any kind, and pieces, which turn into gems when already owned. A piece
+/// counts once whatever its `num`.
 Credited creditItems(protocol::Progress& progress, const std::vector<DroppedItem>& items);
 
 /// Puts the records that were changed into the upload of a battle or a sweep.

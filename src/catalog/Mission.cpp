@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
-#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "catalog/DataFile.h"
 
@@ -68,6 +68,11 @@ void readParameter(DataNode value, Parameter parameter, Mission& mission) {
     }
 }
 
+/// Below 1 a share, such as 57.5%; at 1 or above the number as it stands.
+std::string fractionText(double value) {
+    return value < 1 ? fmt::format("{:.14g}%", value * 100) : fmt::format("{:.14g}", value);
+}
+
 std::string parameterText(const Mission& mission, Parameter parameter, const Translate& translate) {
     switch (parameter) {
     case Unit:
@@ -77,7 +82,7 @@ std::string parameterText(const Mission& mission, Parameter parameter, const Tra
     case Seconds:
         return std::to_string(mission.seconds);
     case Fraction:
-        return fmt::format("{}%", roundNearest(mission.fraction * 100));
+        return fractionText(mission.fraction);
     case None:
         break;
     }

@@ -19,6 +19,24 @@ void Gift::fields(protocol::Fields& field) {
     field.sparse("count", count);
 }
 
+int StepFigure::at(int step) const {
+    if (steps.empty()) {
+        return first + perStep * (step - 1);
+    }
+    return steps[std::min<size_t>(step, steps.size()) - 1];
+}
+
+void StepFigure::fields(protocol::Fields& field) {
+    field.sparse("first", first);
+    field.sparse("perStep", perStep);
+    field.sparse("steps", steps);
+}
+
+void MainTaskPay::fields(protocol::Fields& field) {
+    field("coins", coins);
+    field("diamonds", diamonds);
+}
+
 void DiamondPack::fields(protocol::Fields& field) {
     field("diamonds", diamonds);
     field("extra", extra);
@@ -74,11 +92,11 @@ Gift RewardCatalog::mainTaskReward(const std::string& taskId, int step, std::str
     if (channelCode == bonusChannel) {
         return bonusChannelTaskReward();
     }
-    const auto ladder = mainTasks.find(taskId);
-    if (ladder == mainTasks.end() || step < 1 || step > std::ssize(ladder->second)) {
+    const auto pay = mainTasks.find(taskId);
+    if (pay == mainTasks.end() || step < 1) {
         return {};
     }
-    return ladder->second[step - 1];
+    return {.coins = pay->second.coins.at(step), .diamonds = pay->second.diamonds.at(step)};
 }
 
 } // namespace torvane::catalog

@@ -72,6 +72,25 @@ struct VipLevel : protocol::Record {
     void fields(protocol::Fields& field);
 };
 
+/// One figure of what the steps of a main task pay: a line that goes on without end, or a table of steps.
+struct StepFigure : protocol::Record {
+    int first = 0;
+    int perStep = 0;
+    /// When given, by step from 1; its last row holds for any step beyond it.
+    std::vector<int> steps;
+
+    int at(int step) const;
+
+    void fields(protocol::Fields& field);
+};
+
+struct MainTaskPay : protocol::Record {
+    StepFigure coins;
+    StepFigure diamonds;
+
+    void fields(protocol::Fields& field);
+};
+
 /// The rewards that screens show and the server pays, so that the two cannot differ.
 struct RewardCatalog : protocol::Record {
     /// By player level: the experience that leads to the next.
@@ -83,7 +102,7 @@ struct RewardCatalog : protocol::Record {
     Gift firstPurchase;
     std::vector<Gift> sevenDays;
     /// By task id, what each step of the ladder pays.
-    std::map<std::string, std::vector<Gift>> mainTasks;
+    std::map<std::string, MainTaskPay> mainTasks;
 
     /// Throws FileError.
     static RewardCatalog load(const std::filesystem::path& file);
@@ -94,7 +113,7 @@ struct RewardCatalog : protocol::Record {
     /// The bonus of day 1 to 7.
     Gift sevenDayGift(int day, std::string_view channelCode) const;
 
-    /// The coins and diamonds of a main task's step, from 1; nothing beyond its ladder.
+    /// The coins and diamonds of a main task's step, from 1.
     Gift mainTaskReward(const std::string& taskId, int step, std::string_view channelCode) const;
 
     void fields(protocol::Fields& field);

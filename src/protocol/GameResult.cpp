@@ -2,6 +2,15 @@
 
 namespace torvane::protocol {
 
+void LevelNumber::transfer(Wire& wire) {
+    if (wire.isReading() || !isText) {
+        wire.transfer(value);
+        return;
+    }
+    std::string text = std::to_string(value);
+    wire.transfer(text);
+}
+
 void GameResult::fields(Fields& field) {
     field("star", star);
     field("chapter", chapter);

@@ -4,6 +4,14 @@
 
 namespace torvane::protocol {
 
+/// A level's number, which goes out as text when it was named so; it is read from either form.
+struct LevelNumber {
+    int value = 0;
+    bool isText = false;
+
+    void transfer(Wire& wire);
+};
+
 /// The upload after a battle or a sweep. The prologue sends the two ids alone.
 struct GameResult : Record {
     static constexpr int towerWon = 1;
@@ -11,7 +19,7 @@ struct GameResult : Record {
 
     std::optional<int> star;
     std::optional<int> chapter;
-    std::optional<int> mapLevel;
+    std::optional<LevelNumber> mapLevel;
     /// `towerWon` or `bossWon`.
     std::optional<int> type;
     /// The action points still to pay, negative; `actionUpdate` is set along with it.

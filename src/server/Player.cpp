@@ -18,6 +18,7 @@ void OpenOrder::fields(protocol::Fields& field) {
 void Today::fields(protocol::Fields& field) {
     field("deeds", deeds);
     field("claimedTasks", claimedTasks);
+    field.sparse("paidTasks", paidTasks);
     field.sparse("playedStory", playedStory);
     field("expedition", expedition);
 }

@@ -34,6 +34,9 @@ struct Today : protocol::Record {
     /// By `Deed`.
     std::array<int, deedCount> deeds{};
     std::vector<std::string> claimedTasks;
+    /// What each claimed task paid, which is what it shows after the player's level has risen. Saves of days before
+    /// it was kept lack it.
+    std::map<std::string, catalog::Gift> paidTasks;
     bool playedStory = false;
     /// Drawn up when it is first asked for.
     std::optional<protocol::ExpeditionMap> expedition;

@@ -54,6 +54,17 @@ TEST_F(Items, ASecondCopyOfAPieceBecomesGems) {
     EXPECT_FALSE(player.equipment.slot(2, helmetType)->isLevelup);
 }
 
+TEST_F(Items, APieceThatDropsTwiceInOneBattleCountsOnce) {
+    const protocol::EquipmentPiece& sword = *player.equipment.piece(1, weaponType, 3);
+    const std::vector<DroppedItem> twice{{DropCate::Equipment, "zs_wuqi_03", 2}};
+
+    const Credited first = creditItems(player, twice);
+    EXPECT_EQ(std::tuple(first.newPieces, sword.inBag, sword.soulGem), std::tuple(1, 1, 0));
+    const Credited second = creditItems(player, twice);
+    EXPECT_EQ(std::tuple(second.newPieces, sword.inBag, sword.soulGem), std::tuple(0, 1, itemToSoulgem));
+    EXPECT_TRUE(second.equipment);
+}
+
 TEST_F(Items, DropsAreRolledInOrder) {
     Random random(1);
     DropRateBonus bonus;
@@ -91,6 +102,23 @@ TEST_F(Items, GemsAreFoundInTheCampaignOnly) {
                 ElementsAre(DropPlace{{1, 5}}, DropPlace{{1, 15}}, DropPlace{{2, 6}}, DropPlace{{1, 17}, true},
                             DropPlace{{2, 8}, true}));
     EXPECT_TRUE(catalog.levels.findItems("").empty());
+}
+
+TEST_F(Items, MainTasksPayAtEveryStep) {
+    struct Case {
+        const char* task;
+        int step, coins, diamonds;
+        std::string_view channel = "";
+    };
+    for (const Case& each :
+         {Case{"2_1", 3, 14'000, 60}, Case{"2_1", 11, 30'000, 220}, Case{"2_2", 8, 40'000, 40},
+          Case{"2_3", 5, 10'000, 60}, Case{"2_3", 9, 18'000, 200}, Case{"2_4", 10, 10'000, 20},
+          Case{"2_5", 4, 4'000, 8}, Case{"2_6", 13, 10'000, 20}, Case{"2_7", 3, 0, 0}, Case{"2_12", 8, 200'000, 200},
+          Case{"2_12", 9, 200'000, 200}, Case{"2_9", 1, 10'000, 10}, Case{"2_4", 10, 2'000, 20, bonusChannel}}) {
+        const Gift gift = catalog.rewards.mainTaskReward(each.task, each.step, each.channel);
+        EXPECT_EQ(std::tuple(gift.coins, gift.diamonds), std::tuple(each.coins, each.diamonds))
+            << each.task << " step " << each.step;
+    }
 }
 
 TEST_F(Items, ProductsAndMenus) {

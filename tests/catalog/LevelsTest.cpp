@@ -188,6 +188,23 @@ TEST_F(Levels, MissionTextsTakeTheirParameters) {
     EXPECT_EQ(text({1, 17}, 0), "monster29name/[2]");
 }
 
+TEST_F(Levels, AShareBelowOneIsWrittenInPercentWithItsFraction) {
+    const auto wording = [](const std::string& key) { return key == "soldier7" ? "Archer" : "[1]|[2]"; };
+    struct Case {
+        Mission mission;
+        const char* text;
+    };
+    for (const Case& each : {Case{{.kind = MissionKind::ControlBaseHPRemain, .fraction = 0.575}, "57.5%|"},
+                             Case{{.kind = MissionKind::ControlHeroHPRemain, .fraction = 0.25}, "25%|"},
+                             Case{{.kind = MissionKind::ControlTowerHPRemain, .fraction = 0.1}, "10%|"},
+                             Case{{.kind = MissionKind::ControlTowerHPRemain, .fraction = 0.333}, "33.3%|"},
+                             Case{{.kind = MissionKind::ControlBaseHPRemain, .fraction = 1.5}, "1.5|"},
+                             Case{{.kind = MissionKind::CompleteInTime, .seconds = 120}, "120|"},
+                             Case{{.kind = MissionKind::TrainSoldiers, .unit = "soldier7", .count = 3}, "Archer|3"}}) {
+        EXPECT_EQ(missionText(each.mission, wording), each.text);
+    }
+}
+
 TEST_F(Levels, TheRecommendedPlayerFollowsTheRecord) {
     const RecommendedPlayer novice = recommendedPlayer(*catalog.levels.find({1, 1}));
     EXPECT_EQ(catalog.heroList.getHeroInfo(novice.progress, {"hero1"})->strength, 99);

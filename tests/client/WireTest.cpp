@@ -124,9 +124,17 @@ TEST_F(Wire, Maps) {
     expect(api.map.getAllMaps(), "GET map/7?token=t%2Bk&groupid=2");
     expect(api.map.uploadGameResult({}), R"(POST map/7/gameover?token=t%2Bk {"groupId":2,"playerId":7})");
     expect(
-        api.chapters(true).uploadGameResult(
-            {.star = 0, .chapter = 1, .mapLevel = 5, .actions = -10, .actionUpdate = true, .requestId = "r"}),
+        api.chapters(true).uploadGameResult({.star = 0,
+                                             .chapter = 1,
+                                             .mapLevel = LevelNumber{5},
+                                             .actions = -10,
+                                             .actionUpdate = true,
+                                             .requestId = "r"}),
         R"(POST elitemap/7/gameover?token=t%2Bk {"actionUpdate":true,"actions":-10,"chapter":1,"groupId":2,"mapLevel":5,"playerId":7,"requestId":"r","star":0})");
+    expect(
+        api.map.uploadGameResult({.star = -1, .chapter = 1, .mapLevel = LevelNumber{5, true}, .sweep = 1}),
+        R"(POST map/7/gameover?token=t%2Bk {"chapter":1,"groupId":2,"mapLevel":"5","playerId":7,"star":-1,"sweep":1})");
+    EXPECT_EQ(fromText<GameResult>(R"({"mapLevel":"5"})").mapLevel->value, 5);
     expect(api.map.openBox(1, 3, true), "GET map/7/open?token=t%2Bk&groupid=2&iscoin=true&chapter=1&section=3");
     expect(api.eliteMap.openBox(2, 4, false),
            "GET elitemap/7/open?token=t%2Bk&groupid=2&iscoin=false&chapter=2&section=4");

@@ -44,6 +44,29 @@ TEST_F(Reward, ADailyTaskPaysItsOwnFiguresOnceItIsDone) {
     EXPECT_EQ(caller.post<TaskClaimReply>("task", claim("1_18")).general.actions, actions + 60);
 }
 
+TEST_F(Reward, AClaimedDailyTaskShowsWhatItPaidThoughTheLevelRises) {
+    const Caller caller = join(SampleStage::Mid);
+    const auto byId = [](const TaskLists& lists, std::string_view id) {
+        return *std::ranges::find(lists.daytask, id, &DailyTask::taskid);
+    };
+    const General before = caller.general();
+    const DailyTask paid = byId(caller.post<TaskClaimReply>("task", claim("1_11")).task, "1_11");
+    EXPECT_EQ(caller.general().coins, before.coins + paid.coin);
+    edit(caller, [](Player& player) { player.general.level += 5; });
+
+    const TaskLists later = caller.get<TaskLists>("task");
+    EXPECT_TRUE(byId(later, "1_11").getRewards);
+    EXPECT_EQ(std::tuple(byId(later, "1_11").coin, byId(later, "1_11").exp), std::tuple(paid.coin, paid.exp));
+    const int level = caller.general().level;
+    EXPECT_LT(paid.coin, 1000 + 250 * level);
+    EXPECT_EQ(byId(later, "1_1").coin, 500 + 250 * level);
+
+    // A day stored before the payments were kept still reads.
+    const Today old = fromText<Today>(R"({"deeds":[],"claimedTasks":["1_11"]})");
+    EXPECT_EQ(old.claimedTasks, std::vector<std::string>{"1_11"});
+    EXPECT_TRUE(old.paidTasks.empty());
+}
+
 TEST_F(Reward, ALadderIsClimbedStepByStep) {
     const Caller caller = join(SampleStage::Start);
     edit(caller, [](Player& player) {

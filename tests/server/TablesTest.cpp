@@ -38,8 +38,16 @@ TEST_F(TablesTest, EveryPrizeIsSomethingThatAPlayerCanHold) {
 TEST_F(TablesTest, EveryStepOfEveryLadderHasAReward) {
     for (const LadderRule& ladder : tables.tasks.ladders) {
         EXPECT_TRUE(std::ranges::is_sorted(ladder.targets)) << ladder.id;
-        if (ladder.measure.value != Measure::PlayerLevel) {
-            EXPECT_EQ(tables.rewards.mainTasks.at(ladder.id).size(), ladder.targets.size()) << ladder.id;
+        if (ladder.measure.value == Measure::PlayerLevel) {
+            continue;
+        }
+        const catalog::MainTaskPay& pay = tables.rewards.mainTasks.at(ladder.id);
+        for (const catalog::StepFigure* figure : {&pay.coins, &pay.diamonds}) {
+            EXPECT_TRUE(figure->steps.empty() || figure->steps.size() == ladder.targets.size()) << ladder.id;
+        }
+        for (int step = 1; step <= std::ssize(ladder.targets); ++step) {
+            const catalog::Gift gift = tables.rewards.mainTaskReward(ladder.id, step, "");
+            EXPECT_TRUE(gift.coins > 0 && gift.diamonds > 0) << ladder.id << " " << step;
         }
     }
 }

@@ -41,7 +41,7 @@ void SceneMap::createUI() {
     draw(wantsElite && app.serverData.chapter(params_.chapter, true));
     scrollToNextLevel();
     if (params_.level) {
-        showLevel(*params_.level);
+        showLevel(*params_.level, false);
         app.topBar.hideBottom();
     }
 }
@@ -114,14 +114,14 @@ void SceneMap::chooseLevel(int level) {
     if (isElite_ && (!gate || gate->star == 0)) {
         showPopup_Info(text("eliteCanPlay"));
     } else {
-        showLevel(level);
+        showLevel(level, true);
     }
 }
 
-void SceneMap::showLevel(int level) {
+void SceneMap::showLevel(int level, bool isLevelText) {
     const catalog::MapId map{params_.chapter, level};
     if (app.catalog.levels.find(map, isElite_)) {
-        app.scenes.showOverlay("SceneMapOverlay", LevelParams{map, isElite_});
+        app.scenes.showOverlay("SceneMapOverlay", LevelParams{map, isElite_, isLevelText});
     }
 }
 

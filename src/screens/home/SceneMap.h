@@ -24,7 +24,8 @@ private:
     void scrollToNextLevel();
     void endScroll();
     void chooseLevel(int level);
-    void showLevel(int level);
+    /// A point of the map names its level in text, the parameters in a number.
+    void showLevel(int level, bool isLevelText);
     void openTreasure(int level, bool isPurse);
 
     MapParams params_;

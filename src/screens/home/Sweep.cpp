@@ -47,7 +47,7 @@ SweepLoot rollLoot(App& app, const LevelParams& level, catalog::Credited& credit
 protocol::GameResult resultOf(const SweepOrder& order, const std::vector<SweepLoot>& loots, int ticketsWon) {
     protocol::GameResult result{.star = starsUnchanged,
                                 .chapter = order.level.map.world,
-                                .mapLevel = order.level.map.level,
+                                .mapLevel = protocol::LevelNumber{order.level.map.level, order.level.isLevelText},
                                 .actions = -order.actions(),
                                 .actionUpdate = true,
                                 .coins = 0,
@@ -65,7 +65,8 @@ protocol::GameResult resultOf(const SweepOrder& order, const std::vector<SweepLo
 } // namespace
 
 void sweep(App& app, const SweepOrder& order, Action onUploaded) {
-    const auto [map, isElite] = order.level;
+    const catalog::MapId map = order.level.map;
+    const bool isElite = order.level.isElite;
     app.flurry.addWithNameAndParams(fmt::format("Sweep{}", order.count), isElite ? "Elite" : "Normal",
                                     {{"mapNum", std::to_string(map.world)}, {"mapId", std::to_string(map.level)}});
     catalog::Credited credited;

@@ -68,7 +68,7 @@ GameResultReply gameOver(Visit& visit, bool isElite) {
         return reply;
     }
     require(result.star && result.mapLevel && *result.star <= mostStars);
-    const catalog::MapId level{*result.chapter, *result.mapLevel};
+    const catalog::MapId level{*result.chapter, result.mapLevel->value};
     const bool isChallenge = level.world == catalog::towerPushWorld || level.world == catalog::bossRushWorld;
     Gift loot{.coins = result.coins.value_or(0), .diamonds = result.diamonds.value_or(0)};
     require(loot.coins >= 0 && loot.diamonds >= 0);

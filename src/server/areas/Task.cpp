@@ -36,7 +36,8 @@ DailyTask describe(const DailyTaskRule& rule, const Visit& visit) {
     if ((rule.meal && !isServed) || (rule.needsMonthlyPass && player.general.monthCardCount == 0)) {
         progress = 0;
     }
-    const Gift gift = rewardOf(rule, visit);
+    const auto paid = player.today.paidTasks.find(rule.id);
+    const Gift gift = paid == player.today.paidTasks.end() ? rewardOf(rule, visit) : paid->second;
     return {.taskid = rule.id,
             .coin = gift.coins,
             .diamonds = gift.diamonds,
@@ -84,7 +85,9 @@ Gift claim(const DailyTaskRule& rule, Visit& visit) {
     const DailyTask task = describe(rule, visit);
     require(isClaimable(task), task.getRewards ? reason::alreadyTaken : reason::notReady);
     visit.player.today.claimedTasks.push_back(rule.id);
-    return rewardOf(rule, visit);
+    const Gift gift = rewardOf(rule, visit);
+    visit.player.today.paidTasks[rule.id] = gift;
+    return gift;
 }
 
 Gift claim(const LadderRule& rule, Visit& visit) {

@@ -19,6 +19,8 @@ struct MapParams {
 struct LevelParams {
     catalog::MapId map;
     bool isElite = false;
+    /// A point of the chapter map names its level in text, and a sweep of it sends the level on so.
+    bool isLevelText = false;
 };
 
 } // namespace torvane

@@ -62,6 +62,23 @@ TEST_F(Sweep, TenPayDiamondsForMissingTicketsAndCountOnceThoughTheReplyIsLost) {
     }
 }
 
+TEST_F(Sweep, SendsTheLevelInTheFormThatOpenedTheBriefing) {
+    brief([](server::Player& player) { player.general.sweepCount = 5; });
+    game.tap("btn_sweep1");
+    EXPECT_THAT(game.network().last("gameover").body, HasSubstr(R"("mapLevel":4,)"));
+    game.wait(1000);
+    game.tapAt(besidePanel);
+    game.tap("btn_close");
+
+    game.gotoScene("SceneMap", MapParams{.chapter = 1});
+    game.wait(1000);
+    game.tap("point4.game_off");
+    game.waitFor("SceneMapOverlay");
+    game.tap("btn_sweep1");
+    EXPECT_THAT(game.network().last("gameover").body, HasSubstr(R"("mapLevel":"4",)"));
+    EXPECT_EQ(game.popupText(), "");
+}
+
 TEST_F(Sweep, ThePanelOutlivesTheBriefingThatALevelUpReplaces) {
     brief([this](server::Player& player) {
         player.general.experience = game.app().catalog.rewards.experienceGoal(player.general.level) - 1;

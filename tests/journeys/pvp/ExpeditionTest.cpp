@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "screens/pvp/expedition/IdleEarnings.h"
 #include "shell/Panorama.h"
 
 namespace torvane::dev {
@@ -150,6 +151,33 @@ TEST(TeamPreview, FromTheRankingsItOnlyShowsAndClosesAtATouch) {
     EXPECT_EQ(soldiersIn(game, 1), 4);
     EXPECT_EQ(soldiersIn(game, 2), 1);
     EXPECT_FALSE(game.isShown("squads"));
+}
+
+TEST(IdleExpedition, TheRateCountsEveryPriceFromTheUnlockOn) {
+    Driver game({.scene = blankScene});
+    LocalSave& save = game.app().game;
+    struct Case {
+        const char* hero;
+        int heroLevel;
+        std::vector<std::pair<std::string, int>> soldiers;
+        int coinsPerHour;
+    };
+    // Unlocks: hero2 500000, soldier1 100000, soldier9 200000. Levels 0 to 2 of a hero cost 0 or the unlock, 200 and
+    // 200; levels 0 and 1 of soldier1 100 each, level 0 of soldier9 200.
+    const Case cases[] = {{"hero1", 3, {}, 400},
+                          {"hero2", 3, {}, 500'400},
+                          {"hero2", 0, {{"soldier1", 2}}, 100'200},
+                          {"hero1", 1, {{"soldier1", 0}, {"soldier9", 1}}, 300'200}};
+    for (const Case& each : cases) {
+        save.hero[each.hero].level = each.heroLevel;
+        save.expeditionTeam.hero = each.hero;
+        save.expeditionTeam.soldier.clear();
+        for (const auto& [name, level] : each.soldiers) {
+            save.soldier[name].level = level;
+            save.expeditionTeam.soldier.push_back(name);
+        }
+        EXPECT_EQ(getExpeditionProfitPerHour(game.app().catalog, save), each.coinsPerHour) << each.hero;
+    }
 }
 
 TEST(IdleExpedition, EachTouchHandsOutTheWholeCoinsEarnedUpToTheLimit) {

@@ -51,7 +51,7 @@ Settlement settle(App& app, const ResultParams& result) {
 
     GameResult upload{.star = result.stars,
                       .chapter = map.world,
-                      .mapLevel = map.level,
+                      .mapLevel = protocol::LevelNumber{map.level},
                       .coins = coins,
                       .diamonds = drops.diamond,
                       .requestId = requestUUID()};

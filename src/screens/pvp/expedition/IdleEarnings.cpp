@@ -20,9 +20,10 @@ int levelIn(const std::map<std::string, LegacyUnit>& roster, const std::string& 
     return found == roster.end() ? 0 : found->second.level;
 }
 
+/// The price of level 0 is what unlocks the hero.
 int spentOnHero(const catalog::HeroCatalog& heroes, const std::string& name, int level) {
     int coins = 0;
-    for (int from = 1; from < level; ++from) {
+    for (int from = 0; from < level; ++from) {
         coins += inCoins(heroes.getUpgradePrice(name, catalog::HeroUpgrade::Level, from).value_or(0));
     }
     return coins;
@@ -34,7 +35,7 @@ int spentOnSoldier(const catalog::SoldierCatalog& soldiers, const std::string& n
         return 0;
     }
     int coins = inCoins(soldier->unlockPrice);
-    for (int from = 1; from < level; ++from) {
+    for (int from = 0; from < level; ++from) {
         coins += inCoins(soldiers.getSoldierInfo({}, name, from, 0)->upgradePrice);
     }
     return coins;
