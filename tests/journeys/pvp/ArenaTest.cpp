@@ -83,6 +83,44 @@ TEST(Arena, TwoPlayersAttackEachOtherAndSeeItInRankAndLog) {
     EXPECT_THAT(game.text("me.label2"), testing::EndsWith("1"));
 }
 
+TEST(Arena, TheFightLogShowsEachRankChangeAsTheArrowAndItsPlaces) {
+    struct Case {
+        bool isAttacker;
+        int result;
+        int rankChange;
+        const char* stamp;
+        const char* arrow;
+        const char* places;
+    };
+    const Case cases[] = {{true, 1, 11, "win", "up", "11"},
+                          {true, 0, -3, "lose", "down", "3"},
+                          {false, 1, 4, "lose", "down", "4"},
+                          {false, 0, -11, "win", "up", "11"},
+                          {false, 0, 0, "win", nullptr, ""}};
+    Driver game({.scene = home});
+    const protocol::Id me = game.account().id;
+    std::vector<std::string> records;
+    for (const Case& fight : cases) {
+        records.push_back(fmt::format(R"({{"playerId": {}, "againstId": {}, "result": {}, "rankChange": {}}})",
+                                      fight.isAttacker ? me : me + 1, fight.isAttacker ? me + 1 : me, fight.result,
+                                      fight.rankChange));
+    }
+    game.network().answer("video/", fmt::format("[{}]", fmt::join(records, ",")));
+    game.tap("btn_fight");
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& fight = cases[index];
+        const std::string row = fmt::format("row[{}].", index);
+        EXPECT_TRUE(game.isShown(row + fight.stamp)) << index;
+        for (const char* arrow : {"up", "down"}) {
+            const bool isShown = fight.arrow != nullptr && std::string_view(arrow) == fight.arrow;
+            EXPECT_EQ(game.isShown(row + arrow), isShown) << index << " " << arrow;
+        }
+        if (fight.arrow != nullptr) {
+            EXPECT_EQ(game.text(row + fight.arrow), fight.places) << index;
+        }
+    }
+}
+
 TEST(Arena, OffersOtherOpponentsAndFightsOnlyACountedAttack) {
     Driver game({.prepare = [](server::Player& player) { player.rank = 0; }, .scene = home});
     EXPECT_EQ(game.text("standing.rank"), "N/A");

@@ -120,14 +120,24 @@ TEST(Expedition, TheMapTurnsToTheNextSectionWithinItsEnds) {
     EXPECT_TRUE(game.isShown("point1.game_lock"));
 }
 
-TEST(Expedition, NoNamePlateRestsUnderTheMenuToggleOnTheLowestScreen) {
-    Driver game({.scene = map, .contentSize = {960, 640}});
-    const Box toggle = game.node("btnsBtn").contentBounds();
-    for (int wins = 0; wins < protocol::expeditionSections; ++wins) {
-        beat(game, wins);
-        for (int section = 1; section <= protocol::expeditionSections; ++section) {
-            const Box plate = game.node(fmt::format("point{}.namePlate", section)).contentBounds();
-            EXPECT_TRUE(plate.intersected(toggle).isEmpty()) << "point " << section << " after " << wins << " wins";
+TEST(Expedition, NoNamePlateRestsUnderAControlInFrontOfTheMap) {
+    constexpr const char* controls[] = {"btnsBtn", "btn_rule", "houtui", "actions", "diamond", "coin"};
+    constexpr double step = 20;
+    for (const Vec2 size : {Vec2{960, 640}, Vec2{1136, 640}, Vec2{1024, 768}}) {
+        Driver game({.scene = map, .contentSize = size});
+        auto& panorama = game.node<Panorama>("panorama");
+        // The player drags the map to any view, not only to the one that it turns to.
+        for (double scrolled = 0; scrolled >= size.x - 2316 - step; scrolled -= step) {
+            panorama.scrollTo({std::max(scrolled, size.x - 2316), 0});
+            for (const char* control : controls) {
+                const Box front = game.node(control).contentBounds();
+                for (int section = 1; section <= protocol::expeditionSections; ++section) {
+                    const Box plate = game.node(fmt::format("point{}.namePlate", section)).contentBounds();
+                    EXPECT_TRUE(plate.intersected(front).isEmpty())
+                        << control << " over point " << section << " scrolled " << scrolled << " at " << size.x << "x"
+                        << size.y;
+                }
+            }
         }
     }
 }

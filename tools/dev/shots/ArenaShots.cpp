@@ -5,13 +5,16 @@ namespace torvane::dev {
 
 namespace {
 
+// As the server writes them for the sample player (id 1): a lost attack moves no rank.
 constexpr const char* sampleFights = R"([
     {"playerId": 1, "againstId": 2, "result": 0, "rankChange": 0, "fightName": "Morwen", "fightProfile": "head_b_7",
      "updateTime": 1741770300000},
-    {"playerId": 3, "againstId": 2, "result": 1, "rankChange": 4, "fightName": "Osric the Bold",
+    {"playerId": 3, "againstId": 1, "result": 1, "rankChange": 4, "fightName": "Osric the Bold",
      "fightProfile": "head_b_12", "updateTime": 1741700000000},
-    {"playerId": 4, "againstId": 2, "result": 0, "rankChange": -11, "fightName": "Tansy", "fightProfile": "head_b_21",
-     "updateTime": 1741600000000}])";
+    {"playerId": 1, "againstId": 4, "result": 1, "rankChange": 11, "fightName": "Tansy", "fightProfile": "head_b_21",
+     "updateTime": 1741600000000},
+    {"playerId": 5, "againstId": 1, "result": 0, "rankChange": 0, "fightName": "Nettle",
+     "fightProfile": "head_b_16", "updateTime": 1741500000000}])";
 
 void openFightLog(Driver& game) {
     game.network().answer("video/", sampleFights);
