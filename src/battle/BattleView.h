@@ -14,6 +14,10 @@ enum class Mood { Angry, Surprise, Chaos, Happy };
 /// What a slain enemy can leave for the player.
 enum class SupplyKind { Food, Magic };
 
+/// On the screen, the highest that a figure standing over the field may reach: below the progress strip and the
+/// auto-run banner.
+inline constexpr double highestFigureTop = 100;
+
 /// Where a dialog slides in: good news in slot 1, warnings in slot 2.
 enum class DialogSlot { News = 1, Warning = 2 };
 

@@ -23,8 +23,16 @@ public:
 
     void set(double hp);
 
+    /// From now on, while it is shown, it comes down from where it was placed as far as it must to keep its top at
+    /// `top` or lower on the screen.
+    void keepBelow(double top);
+
 private:
+    void settle();
+
     ui::ProgressBar& bar_;
+    Vec2 placed_;
+    double top_ = 0;
 };
 
 } // namespace torvane::battle

@@ -37,6 +37,29 @@ TEST_F(Units, TwoMeleeUnitsTradeBlowsUntilOneFallsAndLeavesSupply) {
     EXPECT_TRUE(footman.isIn(Action::Run));
 }
 
+TEST(UnitRules, AHealthBarComesDownOnlyAsFarAsTheHudNeedsAndFollowsItsUnit) {
+    // At the foot of the field, as on a screen lower than the field, and at its top, as on one as tall.
+    for (const double cameraY : {-128.0, 0.0}) {
+        SCOPED_TRACE(cameraY);
+        Field field;
+        field.battle.y = cameraY;
+        Unit& boss = field.enemy("boss1", 700);
+        Unit& goblin = field.enemy("monster1", 400);
+        for (Unit* unit : {&boss, &goblin}) {
+            unit->damaged({.amount = 1});
+        }
+        for (const double ms : {Engine::frameMs, 1000.0}) {
+            field.run(ms);
+            const BloodBar& bar = *boss.bloodbar;
+            const double naturalTop = bar.contentBounds().top - (bar.y - boss.bloodBarOffset.y);
+            EXPECT_DOUBLE_EQ(bar.contentBounds().top, std::max(naturalTop, highestFigureTop));
+            EXPECT_EQ(bar.x, boss.bloodBarOffset.x);
+            EXPECT_EQ(goblin.bloodbar->position(), goblin.bloodBarOffset);
+        }
+        EXPECT_EQ(boss.bloodbar->y == boss.bloodBarOffset.y, cameraY == 0);
+    }
+}
+
 TEST_F(Units, APickUpInFlightEndsWithItsBattle) {
     Unit& goblin = enemy("monster1", 900);
     goblin.info.supply = {.magic = {101, 1}};

@@ -82,17 +82,19 @@ void Unit::addBloodBar() {
     if (isHero() || isBoss()) {
         bloodbar = addAt<BloodBar>(bloodBarOffset,
                                    BarStyle{"heroBloodBarBg", isHero() ? "heroBloodBar" : "heroBloodBar_Red"}, hp);
-        return;
+    } else {
+        bloodbar =
+            addAt<BloodBar>(bloodBarOffset, BarStyle{"bloodbarBg", isPlayerSide() ? "bloodbar" : "bloodbar_Red"}, hp);
+        const std::string level = info.level > highestShownLevel ? "??" : std::to_string(std::max(1, info.level));
+        const TextStyle style{.font = battle().ui().font(),
+                              .size = levelLabelSize,
+                              .color = Color::black(),
+                              .outlineWidth = 2,
+                              .outlineColor = Color::white()};
+        bloodbar->addAt<Text>(levelLabelOffset, level, style).name = "levelNum";
     }
-    bloodbar =
-        addAt<BloodBar>(bloodBarOffset, BarStyle{"bloodbarBg", isPlayerSide() ? "bloodbar" : "bloodbar_Red"}, hp);
-    const std::string level = info.level > highestShownLevel ? "??" : std::to_string(std::max(1, info.level));
-    const TextStyle style{.font = battle().ui().font(),
-                          .size = levelLabelSize,
-                          .color = Color::black(),
-                          .outlineWidth = 2,
-                          .outlineColor = Color::white()};
-    bloodbar->addAt<Text>(levelLabelOffset, level, style).name = "levelNum";
+    // The tallest boss's bar would stand under the HUD on a screen lower than the field.
+    bloodbar->keepBelow(highestFigureTop);
 }
 
 double Unit::speed() const {

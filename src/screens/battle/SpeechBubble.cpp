@@ -16,8 +16,6 @@ namespace {
 constexpr Vec2 padding{30, 30};
 constexpr Vec2 pointerOffset{30, 20};
 constexpr double gapAboveBar = 10;
-/// On the screen, below the progress strip and the auto-run banner.
-constexpr double highestTop = 100;
 /// How far ahead of a giant its bubble stands, to leave its face clear.
 constexpr double giantClearance = 90;
 /// Between a strip of news and a bubble beside it.
@@ -63,7 +61,7 @@ void SpeechBubble::follow() {
     setPosition(speaker_->pointAhead(0, speaker_->bloodBarOffset.y - gapAboveBar) - pointerTip_);
 
     // Over a boss there is no room left on the screen.
-    const double highestY = highestTop + size_.y / 2 - speaker_->battle().view().cameraOffset().y;
+    const double highestY = battle::highestFigureTop + size_.y / 2 - speaker_->battle().view().cameraOffset().y;
     if (y < highestY) {
         setPosition({x + giantClearance * speaker_->forward(), highestY});
     }
@@ -85,7 +83,7 @@ void SpeechBubble::clearDialogs() {
         const double across =
             isOnLeft ? dialog.right + dialogClearance - box.left : dialog.left - dialogClearance - box.right;
         const double up = dialog.top - dialogClearance - box.bottom;
-        const bool mayRise = box.top + up >= highestTop && -up < std::abs(across);
+        const bool mayRise = box.top + up >= battle::highestFigureTop && -up < std::abs(across);
         const Vec2 shift = mayRise ? Vec2(0, up) : Vec2(across, 0);
         setPosition(position() + parent()->contentToLocal(box.centre() + shift) -
                     parent()->contentToLocal(box.centre()));
