@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "engine/Native.h"
+#include "services/GameAnalytics.h"
 #include "services/GameCenter.h"
 #include "services/InAppPurchases.h"
 #include "services/LocalStore.h"
@@ -199,6 +200,22 @@ TEST(Reviews, AsksAtItsIntervalsUntilItIsAnswered) {
         }
     }
     EXPECT_THAT(asked, ElementsAre(3, 8));
+}
+
+TEST(GameAnalytics, StartsItsPartOnlyOutsideTheSimulatorAndTheChinaBuilds) {
+    struct Case {
+        bool isSimulator, isChina, starts;
+    };
+    for (const Case& each : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        RuntimeEnvironment re{Settings{}};
+        re.isSimulator = each.isSimulator;
+        re.isChina = each.isChina;
+        std::vector<std::string> actions;
+        GameAnalytics(re, [&actions](std::string_view action) { actions.emplace_back(action); }).init();
+        EXPECT_EQ(actions, each.starts ? std::vector<std::string>{"init"} : std::vector<std::string>{})
+            << each.isSimulator << each.isChina;
+    }
+    GameAnalytics(RuntimeEnvironment{Settings{}}).init();
 }
 
 TEST(GameCenter, GoogleAsksOnceAndThenLogsInByItself) {

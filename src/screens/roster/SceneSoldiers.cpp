@@ -206,7 +206,9 @@ protocol::TeamSoldier* SceneSoldiers::teamMember(int type) const {
 catalog::SoldierRecord SceneSoldiers::recordOf(int type) const {
     const protocol::SoldierProgress* soldier = own(type);
     const int level = soldier ? std::max(soldier->level, 1) : 1;
-    return app.catalog.soldierList.getSoldierInfo(app.serverData, catalog::soldierName(type), level).value();
+    // Named, so that the boards that picture the record show the soul level it was taken at.
+    const int soulLevel = soldier ? soldier->soulLevel : 0;
+    return app.catalog.soldierList.getSoldierInfo(app.serverData, catalog::soldierName(type), level, soulLevel).value();
 }
 
 } // namespace torvane

@@ -1,4 +1,6 @@
+#include "engine/Image.h"
 #include "journeys/roster/RosterJourney.h"
+#include "shell/Icons.h"
 
 namespace torvane::dev {
 
@@ -72,6 +74,21 @@ TEST(Soldiers, AnAdvancementIsCelebratedOnlyWhenTheServerTakesIt) {
     EXPECT_EQ(afterRestart(game).soldiers.find(1)->soulLevel, 2);
     EXPECT_GT(inBattle(game, "soldier1").hp, before.hp);
     EXPECT_NE(inBattle(game, "soldier1").json, before.json);
+}
+
+TEST(Soldiers, TheAdvancementBoardPicturesTheSoulLevelsBeforeAndAfter) {
+    Driver game(beginner("SceneSoldiers", [](server::Player& player) {
+        player.soldiers.find(1)->soulLevel = 2;
+        player.soldiers.find(1)->soulGem = 30;
+    }));
+    game.tap("btn_advanced");
+    ASSERT_TRUE(game.isShown("promotion"));
+    const Atlas& avatars = game.app().ui.atlas(icons::avatarAtlas);
+    const auto pictured = [&](std::string_view column) {
+        return game.node<Image>(fmt::format("soldier.{}.icon.icon", column)).frame().source;
+    };
+    EXPECT_EQ(pictured("s1"), avatars.frame("soldier1_2").source);
+    EXPECT_EQ(pictured("s2"), avatars.frame("soldier1_3").source);
 }
 
 TEST(Soldiers, EverySoldierCanBeShownInEveryLanguage) {
