@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
 #include "app/Launch.h"
 #include "base/Files.h"
+#include "protocol/Envelope.h"
 
 int main(int argc, char** argv) {
     using namespace torvane;
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
         std::string window = "1136x640";
 
         CLI::App commandLine("Torvane, a castle-defence game", "torvane");
-        commandLine.set_version_flag("--version", "Torvane " TORVANE_VERSION);
+        // The title screen shows the version that the servers are told.
+        commandLine.set_version_flag("--version",
+                                     fmt::format("Torvane {} (Version {})", TORVANE_VERSION, protocol::version));
         commandLine.add_option("--server", launch.server, "Play on this server in place of the game's own")
             ->type_name("HOST[:PORT]");
         commandLine.add_option("--data-dir", launch.dataDirectory, "Where the save and the accounts are kept")

@@ -18,6 +18,8 @@ constexpr double alertWidth = 560;
 constexpr double padding = 24;
 constexpr double buttonHeight = 56;
 constexpr double buttonGap = 12;
+constexpr double titleSize = 30;
+constexpr double textSize = 22;
 constexpr Color ink = Color::hex(0x2e1c14);
 constexpr Color paper = Color::hex(0xfff4d2);
 constexpr Color gold = Color::hex(0xf3b72f);
@@ -55,6 +57,22 @@ SystemLocale systemLocale() {
     return locale;
 }
 
+void AlertLook::addBoard(Group& alert, const Box& box) const {
+    addOutlinedBox(alert, box, paper);
+}
+
+void AlertLook::addButtonFace(Group& button, Vec2 size, bool /*isFirst*/) const {
+    addOutlinedBox(button, Box::around({}, size), gold);
+}
+
+TextStyle AlertLook::textStyle(AlertText /*text*/, double size) const {
+    return {.size = size, .color = ink};
+}
+
+void Native::setLook(std::unique_ptr<AlertLook> look) {
+    look_ = look ? std::move(look) : std::make_unique<AlertLook>();
+}
+
 Group& Native::addBackdrop(std::string name) {
     Group& view = layer_.addAt(engine_.centre());
     view.name = std::move(name);
@@ -66,15 +84,19 @@ Group& Native::addBackdrop(std::string name) {
 void Native::showAlert(Alert alert) {
     Group& view = addBackdrop("alert");
     Group& board = view.add();
-    TextStyle style{.size = 30, .color = ink, .wrapWidth = alertWidth - 2 * padding, .align = TextAlign::Centre};
+    TextStyle style = look_->textStyle(AlertText::Title, titleSize);
+    style.wrapWidth = alertWidth - 2 * padding;
+    style.align = TextAlign::Centre;
     Text& title = view.add<Text>(alert.title, style);
-    style.size = 22;
-    style.maxHeight = engine_.height() / 2;
-    Text& message = view.add<Text>(alert.message, style);
+    TextStyle lines = look_->textStyle(AlertText::Message, textSize);
+    lines.wrapWidth = style.wrapWidth;
+    lines.align = TextAlign::Centre;
+    lines.maxHeight = engine_.height() / 2;
+    Text& message = view.add<Text>(alert.message, lines);
 
     const double titleHeight = alert.title.empty() ? 0 : title.height() + buttonGap;
     const Box box = Box::around({}, {alertWidth, titleHeight + message.height() + buttonHeight + 3 * padding});
-    addOutlinedBox(board, box, paper);
+    look_->addBoard(board, box);
     title.y = box.top + padding + title.height() / 2;
     message.y = box.top + padding + titleHeight + message.height() / 2;
 
@@ -90,8 +112,10 @@ void Native::showAlert(Alert alert) {
 void Native::addAlertButton(Group& view, const std::string& caption, int index, const Box& box) {
     Group& button = view.addAt(box.centre());
     button.name = "button" + std::to_string(index);
-    addOutlinedBox(button, Box::around({}, box.size()), gold);
-    button.add<Text>(caption, TextStyle{.size = 22, .color = ink, .maxWidth = box.width() - padding});
+    look_->addButtonFace(button, box.size(), index == 0);
+    TextStyle style = look_->textStyle(AlertText::Caption, textSize);
+    style.maxWidth = box.width() - padding;
+    button.add<Text>(caption, style);
     button.onTouch = [this, &view, &button, index, isHeld = std::make_shared<bool>()](const Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
             button.takeFocus(touch);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Node.h"
 #include "engine/Signal.h"
+#include "engine/Text.h"
 
 namespace torvane {
 
@@ -16,6 +18,20 @@ struct Alert {
 
     /// Gets the index of the chosen button. The back key chooses the first.
     std::function<void(int button)> onChoice;
+};
+
+enum class AlertText { Title, Message, Caption };
+
+/// How the alerts are drawn. These plain shapes serve until the game gives them its own board and buttons.
+class AlertLook {
+public:
+    virtual ~AlertLook() = default;
+
+    /// Behind the texts.
+    virtual void addBoard(Group& alert, const Box& box) const;
+    /// Behind its caption, about the button's centre. The first button is the one that the back key chooses.
+    virtual void addButtonFace(Group& button, Vec2 size, bool isFirst) const;
+    virtual TextStyle textStyle(AlertText text, double size) const;
 };
 
 /// The language and country of the desktop, from its locale.
@@ -38,6 +54,9 @@ public:
     /// Its node is named "alert", its buttons "button0", "button1"... A later alert covers an earlier one.
     void showAlert(Alert alert);
 
+    /// Null brings the plain look back.
+    void setLook(std::unique_ptr<AlertLook> look);
+
     /// The alert in front, if any.
     const Alert* alert() const;
     void chooseAlertButton(int button);
@@ -59,6 +78,7 @@ private:
     Engine& engine_;
     Group& layer_;
     std::vector<OpenAlert> alerts_;
+    std::unique_ptr<AlertLook> look_ = std::make_unique<AlertLook>();
     Handle<Group> indicator_;
 };
 

@@ -74,18 +74,26 @@ void BottomMenu::leadTo(std::string_view scene) {
 
 void BottomMenu::toggle() {
     app_.flurry.add("Btn_SideBtn");
-    // The tutorial never shuts the menu, and goes on when it has slid open.
-    if (!isOpen_ || app_.help.isHelp()) {
+    if (!isOpen_) {
         slideOpen();
-    } else {
+        showBadge();
+    } else if (!app_.help.isHelp()) {
         slideShut();
+        showBadge();
+    } else {
+        // The tutorial never shuts the menu. Its step that waits for the entries would wait for good, as they are
+        // already out: it is told once the press that it spotlit has been counted.
+        engine().timers().after(*this, 0, [this] { app_.help.init(); });
     }
+}
+
+void BottomMenu::showBadge() {
+    app_.tips.refreshOnceWithoutNumber(get<Group>("btnsBtn"), hasRedDot_ && !isOpen_);
 }
 
 void BottomMenu::setOpen(bool isOpen) {
     isOpen_ = isOpen;
     get("btnsIcon").xScale = isOpen ? -1 : 1;
-    app_.tips.refreshOnceWithoutNumber(get<Group>("btnsBtn"), hasRedDot_ && !isOpen);
     for (Node* sliding : get<Group>("btns").children()) {
         engine().timers().cancelTweens(*sliding);
     }
@@ -147,7 +155,7 @@ void BottomMenu::setRedTips() {
         app_.tips.refreshOnce(groupOf(*this, entry).get<Group>("btn_yellow"), count);
         hasRedDot_ |= count > 0;
     }
-    app_.tips.refreshOnceWithoutNumber(get<Group>("btnsBtn"), hasRedDot_ && !isOpen_);
+    showBadge();
 }
 
 void BottomMenu::registerWithTutorial() {

@@ -25,6 +25,8 @@ public:
 private:
     void toggle();
     void slideShut();
+    /// The toggle's "!" follows the toggle and the red dots, never a change of scene or an overlay.
+    void showBadge();
     void setOpen(bool isOpen);
     void slide(Node& node, double toX);
     void stretchStrip(double width, Action onDone);

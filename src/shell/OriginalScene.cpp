@@ -12,7 +12,7 @@ namespace torvane {
 namespace {
 
 constexpr Vec2 retryPopup{380, 200};
-constexpr double backdropOpacity = 0.7;
+constexpr double veilOpacity = 0.7;
 
 } // namespace
 
@@ -152,8 +152,12 @@ void OriginalOverlay::hide(ScenePhase phase, Scene* parent) {
     }
 }
 
+double OriginalOverlayNew::backdropOpacity() const {
+    return veilOpacity;
+}
+
 void OriginalOverlayNew::createBackground() {
-    auto& backdrop = view().addAt<Rect>(app.engine.centre(), app.engine.size(), Color::black(backdropOpacity));
+    auto& backdrop = view().addAt<Rect>(app.engine.centre(), app.engine.size(), Color::black(backdropOpacity()));
     backdrop.name = "bg";
     backdrop.swallowTouches();
 }

@@ -145,6 +145,9 @@ class OriginalOverlayNew : public OriginalOverlay {
 protected:
     using OriginalOverlay::OriginalOverlay;
 
+    /// Of the black veil, from 0 to 1.
+    virtual double backdropOpacity() const;
+
     void createBackground() override;
 };
 

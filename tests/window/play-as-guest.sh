@@ -5,6 +5,10 @@ set -euo pipefail
 torvane=$1
 torvane_dev=$2
 
+# The build's own version, and the one that the title screen shows.
+version=$("$torvane" --version)
+[[ $version =~ ^Torvane\ [0-9]+\.[0-9]+\.[0-9]+\ \(Version\ [0-9]+\)$ ]] || { echo "--version says: $version" >&2; exit 1; }
+
 data=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT

@@ -14,8 +14,13 @@ struct Choice {
 
 constexpr Choice choices[] = {{"Chinese", "Chinese"}, {"Chinese1", "TraditionalChinese"}, {"English", "English"}};
 constexpr Vec2 tickOffset{52, 25};
+constexpr double veilOpacity = 0.6;
 
 } // namespace
+
+double SceneOptionOverlay::backdropOpacity() const {
+    return veilOpacity;
+}
 
 void SceneOptionOverlay::createUI() {
     onClick("grp_main.close", [this] { close(); });

@@ -10,6 +10,7 @@ public:
     explicit SceneOptionOverlay(App& app) : OriginalOverlayNew(app, "OptionUI") {}
 
 private:
+    double backdropOpacity() const override;
     void createUI() override;
     void didShow() override;
     void didHide(OriginalScene& /*beneath*/) override {}

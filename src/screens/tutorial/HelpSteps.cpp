@@ -24,6 +24,13 @@ bool hasClaimedToday(const ServerData& data) {
     return data.general.sevenSigned != 0;
 }
 
+bool hasTakenTheCleric(const ServerData& data) {
+    constexpr int cleric = 3;
+    const auto team = data.teams.find(protocol::TeamType::Team);
+    return team != data.teams.end() &&
+           std::ranges::any_of(team->second.soldierList, [](const auto& soldier) { return soldier.type == cleric; });
+}
+
 constexpr HelpStep stage1[] = {
     {"SceneMenu", "playBtn", "helpStep1"},
     {"SceneChapter", "0"},
@@ -131,7 +138,8 @@ constexpr HelpStep eliteGuide[] = {
 constexpr HelpStep expeditionGuide[] = {{"SceneMenu", "expeditionBtn", "helpStep35"}};
 constexpr HelpStep bossGuide[] = {{"SceneMenu", "bossBtn", "helpStep33"}};
 constexpr HelpStep challengeGuide[] = {{"SceneMenu", "challengeBtn", "helpStep34"}};
-constexpr HelpStep teamSoldierGuide[] = {{"ScenePrepare", "soldier3", "helpStep68"}};
+constexpr HelpStep teamSoldierGuide[] = {
+    {.scene = "ScenePrepare", .key = "soldier3", .text = "helpStep68", .isDone = hasTakenTheCleric}};
 
 struct Guide {
     std::string_view name;

@@ -23,6 +23,9 @@ struct HelpStep {
     /// Set when this step and the next fetch a gift that is given once. A player who has strayed, as after a lost
     /// battle, may have it already; the next step's control would then never come, so both are left out.
     bool (*isGiftTaken)(const ServerData&) = nullptr;
+    /// Set in a guide when a press may not do what the step asks, as a full team takes no soldier. The step counts
+    /// once this holds, pressed or not; a press before then is offered again.
+    bool (*isDone)(const ServerData&) = nullptr;
 };
 
 using HelpSteps = std::span<const HelpStep>;

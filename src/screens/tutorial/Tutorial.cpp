@@ -134,11 +134,24 @@ void Tutorial::openInit() {
         app_.help.clearStep2();
     }
     const HelpSteps steps = guideSteps(guide_);
-    if (progress_.step >= steps.size() || (progress_.step == 0 && progress_.hasShownFirstStep)) {
+    if (progress_.step >= steps.size()) {
         return;
     }
-    if (show(steps[progress_.step], [this] { addOpenHelp(); })) {
+    const HelpStep& step = steps[progress_.step];
+    if (step.isDone && controlOf(step) && step.isDone(app_.serverData)) {
+        addOpenHelp();
+    } else if (!(progress_.step == 0 && progress_.hasShownFirstStep) && show(step, [this] { pressOpenHelp(); })) {
         progress_.hasShownFirstStep = true;
+    }
+}
+
+void Tutorial::pressOpenHelp() {
+    const HelpStep& step = guideSteps(guide_)[progress_.step];
+    if (!step.isDone || step.isDone(app_.serverData)) {
+        addOpenHelp();
+    } else {
+        // Offered again when the screen next looks, which it does whenever what the step asks for may have come.
+        progress_.hasShownFirstStep = false;
     }
 }
 

@@ -34,6 +34,8 @@ private:
     std::string_view featureAt(int playerLevel) const;
     std::string_view dueGuide() const;
     void openInit();
+    /// Counts a press of a guide's control, unless it has not done what the step asks.
+    void pressOpenHelp();
     void addOpenHelp();
 
     App& app_;

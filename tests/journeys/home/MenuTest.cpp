@@ -1,4 +1,5 @@
 #include "engine/ScrollView.h"
+#include "engine/Shapes.h"
 #include "journeys/Journey.h"
 
 namespace torvane::dev {
@@ -93,6 +94,8 @@ TEST(Menu, TheSevenDayBonusComesFirstAndTheSignInOncePerLoad) {
 TEST(Options, AnotherLanguageBuildsTheMenuAgain) {
     Driver game;
     game.showOverlay("SceneOptionOverlay");
+    EXPECT_DOUBLE_EQ(game.node<Rect>("bg").fill.a, 0.6);
+    EXPECT_DOUBLE_EQ(game.node("grp_main.itembg").height(), 489);
     game.tap("English");
     EXPECT_EQ(game.overlay(), "SceneOptionOverlay");
 

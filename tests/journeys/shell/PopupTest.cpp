@@ -1,3 +1,6 @@
+#include "engine/Atlas.h"
+#include "engine/Image.h"
+#include "engine/Native.h"
 #include "journeys/shell/ShellJourney.h"
 #include "services/Services.h"
 #include "shell/Guidance.h"
@@ -13,6 +16,26 @@ protected:
     int acted = 0;
     const Action act = [this] { ++acted; };
 };
+
+/// The picture of the first 9-slice panel within the group; empty when there is none.
+std::string panelIn(const Group& group) {
+    for (const Node* child : group.children()) {
+        if (dynamic_cast<const ui::GridView*>(child)) {
+            return dynamic_cast<const Image&>(dynamic_cast<const Group&>(*child).childAt(0)).frame().texture->path;
+        }
+        if (const auto* inner = dynamic_cast<const Group*>(child); inner && !panelIn(*inner).empty()) {
+            return panelIn(*inner);
+        }
+    }
+    return "";
+}
+
+TEST_F(Popups, AnAlertWearsTheBoardAndTheButtonsOfThePopups) {
+    app.engine.native().showAlert({.message = "Sorry", .buttons = {"Yes", "No"}});
+    EXPECT_EQ(panelIn(game.node<Group>("alert")), "images/retry_bg");
+    EXPECT_EQ(panelIn(game.node<Group>("alert.button0")), "images/btn_green");
+    EXPECT_EQ(panelIn(game.node<Group>("alert.button1")), "images/btn_b");
+}
 
 TEST_F(Popups, OneIsOpenAtATimeAndTheNextMayFollowItsClosing) {
     scene().showPopup({.text = "first",

@@ -1,3 +1,6 @@
+#include "base/Pixels.h"
+#include "engine/Atlas.h"
+#include "engine/Resources.h"
 #include "journeys/Journey.h"
 #include "shell/params/RewardBag.h"
 
@@ -33,6 +36,19 @@ TEST_F(RewardBox, RewardsStandInOneRowInTheirOrder) {
     EXPECT_EQ(game.text("rewards.actions"), "x 25,000");
     EXPECT_EQ(game.node("rewards.coins").x, 15 - 157);
     EXPECT_EQ(game.node<Group>("rewards").numChildren(), 3);
+}
+
+TEST_F(RewardBox, NoScreenShowsThroughTheMiddleOfItsFrame) {
+    game.showOverlay("box_rewards", RewardBag{.coin = 1});
+    auto& frame = game.node<Group>("grp.kuang");
+    const Texture& picture = *dynamic_cast<const Image&>(frame.childAt(frame.numChildren() / 2)).frame().texture;
+    const PackedPixels pixels(app.engine.resources().path(picture.path + std::string(packedPixelsExtension)));
+    std::vector<uint32_t> argb(static_cast<size_t>(pixels.width()) * pixels.height());
+    for (int band = 0; band < pixels.bands(); ++band) {
+        pixels.unpack(band, argb);
+    }
+    const uint32_t centre = argb[static_cast<size_t>(pixels.height() / 2 * pixels.width() + pixels.width() / 2)];
+    EXPECT_EQ(centre >> 24, 0xffU);
 }
 
 TEST_F(RewardBox, TheLastBoxOfAChainStoresTheRecord) {

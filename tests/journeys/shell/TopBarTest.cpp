@@ -95,11 +95,40 @@ TEST_F(Bar, TheMenuCarriesBadgesAndStaysOpenDuringTheTutorial) {
     EXPECT_EQ(game.text("btnsBtn.tips"), "!");
 
     app.help.progress.isRunning = true;
+    game.tap("btnsBtn");
+    game.wait(300);
+    const Vec2 opened = game.centreOf("missionBtn");
+    game.tap("btnsBtn");
+    game.wait(50);
+    EXPECT_TRUE(game.isShown("missionBtn"));
+    EXPECT_EQ(game.centreOf("missionBtn"), opened);
+}
+
+TEST_F(Bar, OnlyTheToggleAndTheRedDotsSetTheTogglesBadge) {
+    app.serverData.tipsdata.dayCount = 1;
+    app.topBar.setRedTips();
+    game.tap("btnsBtn");
+    game.wait(300);
+    ASSERT_EQ(game.text("btnsBtn.tips"), "!");
+
+    // The main menu opens the menu by itself, and the others close it.
+    for (const char* scene : {"SceneCastle", "SceneMenu"}) {
+        game.gotoScene(scene);
+        game.wait(300);
+        EXPECT_EQ(game.text("btnsBtn.tips"), "!") << scene;
+    }
     for (int press = 0; press < 2; ++press) {
         game.tap("btnsBtn");
         game.wait(300);
-        EXPECT_TRUE(game.isShown("missionBtn"));
     }
+    EXPECT_FALSE(game.isShown("btnsBtn.tips"));
+    game.gotoScene("SceneHero");
+    game.showOverlay("treasureShop");
+    game.wait(300);
+    EXPECT_FALSE(game.isShown("btnsBtn.tips"));
+
+    app.topBar.setRedTips();
+    EXPECT_EQ(game.text("btnsBtn.tips"), "!");
 }
 
 TEST_F(Bar, TheEntryOfTheCurrentSceneOnlyClosesTheMenu) {

@@ -1,4 +1,6 @@
 #include "dev/driver/Pupil.h"
+#include "server/SampleAccounts.h"
+#include "shell/params/BattleParams.h"
 
 namespace torvane::dev {
 
@@ -61,11 +63,86 @@ TEST(Guides, TheServersGuidesAreFollowedAndReportedDone) {
     EXPECT_EQ(game.overlay(), "SceneMapOverlay");
     EXPECT_THAT(game.network().last("openguide").url, HasSubstr("key=elite&value=0"));
 
-    game.edit([](server::Player& player) { player.general.openGuideModel.s1 = true; });
+    game.edit([](server::Player& player) {
+        player.general.openGuideModel.s1 = true;
+        player.team(protocol::TeamType::Team).soldierList = {{.type = 1}};
+    });
     game.tap("btn_go");
     EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep68"]);
     pupil.follow();
+    game.wait(1000);
     EXPECT_FALSE(game.stored().general.openGuideModel.s1);
+    EXPECT_FALSE(pupil.isPointedAt());
+}
+
+std::vector<int> storedTeam(Driver& game) {
+    std::vector<int> types;
+    for (const protocol::TeamSoldier& soldier : game.stored().currentTeam(protocol::TeamType::Team).soldierList) {
+        types.push_back(soldier.type);
+    }
+    return types;
+}
+
+constexpr catalog::MapId levelAfterTheCleric{1, 6};
+
+/// Before the level that follows the Cleric's unlock, with the team-soldier guide due.
+DriverOptions withTeam(std::vector<protocol::TeamSoldier> soldiers) {
+    return {.account = SampleStage::Start,
+            .prepare =
+                [soldiers](server::Player& player) {
+                    server::reachLevel(player, levelAfterTheCleric);
+                    for (const int type : {2, 3, 4}) {
+                        player.soldiers.find(type)->level = 1;
+                    }
+                    player.general.soldierLimit = 3;
+                    player.general.openGuideModel.s1 = true;
+                    player.team(protocol::TeamType::Team) = {.heroIds = {player.hero(1)->id}, .soldierList = soldiers};
+                },
+            .scene = blankScene};
+}
+
+void enterPrepare(Driver& game) {
+    game.gotoScene(blankScene);
+    game.gotoScene("ScenePrepare", PrepareParams{levelAfterTheCleric});
+}
+
+TEST(Guides, AClericWhoIsInTheTeamAlreadyEndsHisGuideUnasked) {
+    Driver game(withTeam({{.type = 1}, {.type = 3}}));
+    enterPrepare(game);
+    game.wait(1000);
+    EXPECT_FALSE(Pupil(game).isPointedAt());
+    EXPECT_FALSE(game.stored().general.openGuideModel.s1);
+}
+
+TEST(Guides, TheClericCountsOnlyOnceHeHasJoined) {
+    constexpr double moveMs = 400;
+    Driver game(withTeam({{.type = 1}, {.type = 2}, {.type = 4}}));
+    Pupil pupil(game);
+    const auto enter = [&] {
+        enterPrepare(game);
+        return pupil.awaitStep();
+    };
+    const std::string& guide = game.app().language["helpStep68"];
+
+    // However often it is pressed while the team is full, it is offered again.
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(enter(), guide);
+        pupil.follow();
+        game.wait(moveMs);
+        EXPECT_EQ(game.text("toast.text"), game.app().language["prepare_teamFull"]);
+        EXPECT_FALSE(pupil.isPointedAt());
+        EXPECT_THAT(storedTeam(game), ElementsAre(1, 2, 4));
+        EXPECT_TRUE(game.stored().general.openGuideModel.s1);
+    }
+
+    game.tap("chooseSoldier3.member");
+    EXPECT_EQ(pupil.awaitStep(), guide);
+    pupil.follow();
+    game.wait(moveMs);
+    EXPECT_THAT(storedTeam(game), ElementsAre(1, 2, 3));
+    EXPECT_FALSE(game.stored().general.openGuideModel.s1);
+    enterPrepare(game);
+    game.wait(1000);
     EXPECT_FALSE(pupil.isPointedAt());
 }
 

@@ -1,4 +1,5 @@
 #include "dev/shots/Shots.h"
+#include "engine/Native.h"
 #include "shell/Guidance.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/OriginalScene.h"
@@ -53,6 +54,12 @@ Shots shellShots() {
         opening("popup-sweep",
                 [](OriginalScene& scene, App& app) { scene.showPopup_noSweep(app.language["upgrade_msg"], {}); }),
         opening("toast", [](OriginalScene& scene, App& app) { scene.showPopup_Info(app.language["upgrade_msg"]); }),
+        opening("alert",
+                [](OriginalScene&, App& app) {
+                    app.engine.native().showAlert({.title = app.language["more_apps"],
+                                                   .message = app.language["login_error"],
+                                                   .buttons = {app.language["affirm"], app.language["cancel"]}});
+                }),
         opening("loading", [](OriginalScene&, App& app) { app.loading.show(); }),
         opening("guidance", pointBothWays),
     };

@@ -257,6 +257,8 @@ void ScenePrepare::tapSoldier(const std::string& name) {
     } else if (std::ssize(placed) < general().soldierLimit) {
         isEditable_ = false;
         addSoldier(placed.size(), name, [this] { finishMove(); });
+    } else {
+        showPopup_Info(text("prepare_teamFull"));
     }
 }
 
@@ -292,6 +294,8 @@ void ScenePrepare::finishMove() {
     isEditable_ = true;
     slots_->showSoldiers(members());
     saveTeam();
+    // A guide may be waiting for a soldier to join.
+    app.help.init();
 }
 
 void ScenePrepare::offerSlot() {
