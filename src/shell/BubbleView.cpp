@@ -113,7 +113,7 @@ void BubbleView::fill(const AttackBubble& attack) {
     const protocol::General& player = opponent.accountgeneral;
     setLabel("info.label1", player.name);
     setLabel("info.label2", app_.language["lv"] + std::to_string(player.level));
-    setLabel("others.hero", app_.language["top_hero"] + " :");
+    setLabel("others.hero", app_.language["opponent_hero"]);
     ui::replacePic(get("info.head"), icons::createPlayerhead(app_, *this, player.profile)).setScale(largePortrait);
     ui::replacePic(get("info.hero"), add<ui::DigitBoard>(ui::DigitOptions{.left = true})).showNumber(opponent.rank);
     if (const std::string hero = catalog::heroName(opponent.hero.heroType); app_.catalog.heroList.find(hero)) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "engine/Resources.h"
@@ -6,6 +8,13 @@
 
 namespace torvane::ui {
 namespace {
+
+/// The lines of the staged skirmishes that their soldiers say in bubbles; the others are told on a board.
+bool isSaidInLesson(std::string_view key) {
+    static const std::set<std::string_view> said{"gameT1_5", "gameT1_6", "gameT2_5", "gameT2_6",
+                                                 "gameT2_7", "gameT2_8", "gameT2_9", "gameT2_10"};
+    return said.contains(key);
+}
 
 /// A short Chinese text would otherwise break where the line is full, which may be inside a word or a name.
 class WrittenBreaksTest : public UiTest {
@@ -45,13 +54,32 @@ protected:
 TEST_F(WrittenBreaksTest, WhatUnitsSayInBattleBreaksOnlyWhereItsTextDoes) {
     context.layouts.buildInto(stage, "gameUI", "bubble");
     expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) {
-        return key.starts_with("bubble_") || contains(key, "SkillBubble") || key.ends_with("dyingBubble");
+        return key.starts_with("bubble_") || contains(key, "SkillBubble") || key.ends_with("dyingBubble") ||
+               isSaidInLesson(key);
     });
 }
 
 TEST_F(WrittenBreaksTest, TheFirstLessonBreaksOnlyWhereItsTextDoes) {
     context.layouts.buildInto(stage, "Guidance");
     expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) { return key == "tu0_cv1"; });
+}
+
+TEST_F(WrittenBreaksTest, WhatTheStagedSkirmishesTellBreaksOnlyWhereItsTextDoes) {
+    context.layouts.buildInto(stage, "Guidance", "lesson");
+    expectOneLineEach(stage.get<Label>("guidanceText"),
+                      [](std::string_view key) { return key.starts_with("gameT") && !isSaidInLesson(key); });
+}
+
+TEST_F(WrittenBreaksTest, WhatAlliesCallInTheirBattleStripsBreaksOnlyWhereItsTextDoes) {
+    context.layouts.buildInto(stage, "gameUI", "dialog");
+    expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) {
+        return key.starts_with("tu_cv") && key != "tu_cv4" && key != "tu_cv14";
+    });
+}
+
+TEST_F(WrittenBreaksTest, TheGuideBesideTheSpotlightBreaksOnlyWhereItsTextDoes) {
+    context.layouts.buildInto(stage, "Spotlight");
+    expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) { return key.starts_with("helpStep"); });
 }
 
 } // namespace
