@@ -134,6 +134,12 @@ void Tutorial::openInit() {
         app_.help.clearStep2();
     }
     const HelpSteps steps = guideSteps(guide_);
+    if (progress_.step == 0 && steps.size() > 1 && steps[0].scene == "SceneMenu" && !controlOf(steps[0]) &&
+        controlOf(steps[1])) {
+        // A task's shortcut can bring the player to the feature before its button was pointed at: the lesson then
+        // starts on the feature's own screen, before the player acts there unguided.
+        progress_.step = 1;
+    }
     if (progress_.step >= steps.size()) {
         return;
     }

@@ -53,6 +53,17 @@ TEST(Guides, AnUnfinishedGuideDoesNotCutTheNextOneShort) {
     EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep32"]);
 }
 
+TEST(Guides, AFeatureReachedByATaskStartsItsLessonOnItsOwnScreen) {
+    DriverOptions options = newlyAt(4);
+    options.scene = "ScenePvPPrepare";
+    Driver game(options);
+    Pupil pupil(game);
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep36"]);
+    pupil.follow(18);
+    game.waitFor("ScenePvPPrepare");
+    EXPECT_EQ(game.stored().general.helpStep, 4);
+}
+
 TEST(Guides, TheServersGuidesAreFollowedAndReportedDone) {
     Driver game({.prepare = [](server::Player& player) { player.general.openGuideModel.elite = true; },
                  .scene = "SceneChapter",
