@@ -40,6 +40,13 @@ void FeatureButton::click(Action then) {
     building_.setAnimation(0, "click", false);
 }
 
+void FeatureButton::keepCaptionLeftOf(double right) {
+    Node& caption = get("caption");
+    if (const std::optional<Box> bounds = caption.localBounds()) {
+        caption.x -= std::max(0.0, x + caption.x + bounds->right - right);
+    }
+}
+
 void FeatureButton::setBadge(bool isShown) {
     app_.tips.refreshOnceWithoutNumber(*this, isShown);
     if (Node* badge = find("tips")) {

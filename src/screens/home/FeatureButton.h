@@ -31,6 +31,9 @@ public:
 
     void setBadge(bool isShown);
 
+    /// Moves the caption left by as much as it reaches past `right`, in the coordinates of the button's parent.
+    void keepCaptionLeftOf(double right);
+
 private:
     void finishAnimation();
 

@@ -56,6 +56,8 @@ constexpr double entryDelayMs = 200;
 constexpr double fadeInMs = 300;
 constexpr double guideScrollMs = 500;
 constexpr double avatarScale = 0.65;
+/// Between a caption and the right edge of the opening view.
+constexpr double captionMargin = 4;
 /// Into the sky between the top bar and the roofs.
 constexpr double marqueeLift = 36;
 constexpr int bonusDays = 7;
@@ -154,6 +156,10 @@ void SceneMenu::enter() {
 void SceneMenu::addFeature(const MenuFeature& feature) {
     auto& building = layers_[feature.layer]->addAt<FeatureButton>(feature.place + Vec2(0, sceneryOrigin.y), app,
                                                                   feature.key, feature.skeleton, feature.caption);
+    // A wide screen ends just past the buildings at the right of the opening view, which their captions would cross.
+    if (feature.place.x < app.engine.width()) {
+        building.keepCaptionLeftOf(app.engine.width() - captionMargin);
+    }
     building.onPress = [this, &feature] { press(feature); };
     app.help.addBtn(building.hitArea(), feature.key, building.onPress);
     features_[feature.key] = &building;

@@ -5,6 +5,7 @@
 #include "services/Services.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/Screen.h"
+#include "ui/Layouts.h"
 #include "ui/Placement.h"
 
 namespace torvane {
@@ -17,6 +18,14 @@ constexpr Vec2 itemStep{137, 161};
 constexpr Vec2 itemsCentre{480, 300};
 constexpr double itemFadeMs = 300;
 constexpr double itemDelayMs = 50;
+constexpr Vec2 loneNamePosition = Vec2{0, -60} + ui::fontOffset;
+
+/// The name that a piece carries beneath it.
+void raiseName(Group& icon) {
+    if (auto* name = icon.find<ui::Label>("label")) {
+        name->setPosition(loneNamePosition);
+    }
+}
 
 } // namespace
 
@@ -94,6 +103,11 @@ void SceneLuckdrawOverlay::showItems() {
             icons::createImage(app, mainGroup(), result_.items[index], {.withRareGlow = true, .withInfo = true}).view;
         icon.name = "prize";
         icon.setPosition(ui::hypodispersionWH(index, count, count == 1 ? 1 : itemsInRow, itemStep, itemsCentre));
+        // A lone prize stands just over the opened chest, whose lid would cover a name beneath it.
+        const protocol::RewardItem& item = result_.items[index];
+        if (count == 1 && item.equipmentType != 0 && item.soulCount == 0) {
+            raiseName(icon);
+        }
         icon.alpha = 0;
         app.engine.timers().tween(icon, {.time = itemFadeMs, .delay = index * itemDelayMs, .alpha = 1});
     }

@@ -42,6 +42,24 @@ TEST(Menu, TheLayersMoveAtTheirOwnSpeeds) {
     EXPECT_DOUBLE_EQ(game.centreOf("bossBtn").x, 1100 - 120);
 }
 
+TEST(Menu, TheCaptionsOfTheOpeningViewStayInsideIt) {
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{1024, 768}, Vec2{960, 640}}) {
+        SCOPED_TRACE(size.x);
+        Driver game({.contentSize = size});
+        game.wait(animationMs);
+        for (const std::string key : {"playBtn", "pvpBtn", "challengeBtn", "bossBtn", "luckdrawBtn", "shopBtn"}) {
+            SCOPED_TRACE(key);
+            const double middle = game.centreOf(key).x;
+            const Box caption = game.node(key + "Pic.caption").contentBounds();
+            if (middle + caption.width() / 2 <= size.x) {
+                EXPECT_DOUBLE_EQ(caption.centre().x, middle);
+            } else if (middle < size.x) {
+                EXPECT_LE(caption.right, size.x);
+            }
+        }
+    }
+}
+
 TEST(Menu, BadgesFollowTheChangesAndSurviveAFailedRefresh) {
     Driver game({.account = SampleStage::Start, .prepare = [](server::Player& p) { p.general.bossNew = "1"; }});
     game.network().answer("/changes", R"({"mailCount":"3","pvpNewRecord":false,"pvpRankChange":true})");

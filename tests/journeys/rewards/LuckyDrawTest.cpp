@@ -53,6 +53,11 @@ TEST_F(LuckyDraw, TheFirstDiamondDrawGivesTheTutorialsSword) {
     open("right.btn_left");
     EXPECT_TRUE(app.help.findBtn("LuckdrawOK"));
     EXPECT_EQ(app.serverData.equipment.piece(1, 1, 2)->inBag, 1);
+    // The opened chest's lid rises just under a lone prize, so the piece's name stands above its picture.
+    ASSERT_THAT(prizes(), SizeIs(1));
+    const auto& name = dynamic_cast<Group&>(*prizes().front()).get<Text>("label");
+    EXPECT_EQ(name.text(), "Sturdy Sword");
+    EXPECT_LT(name.y, 0);
     EXPECT_EQ(app.serverData.general.diamonds, 1000);
     EXPECT_EQ(game.text("right.btn_left"), "100");
     EXPECT_THAT(game.text("right.describe.label"), HasSubstr("23:59:5"));
@@ -70,6 +75,9 @@ TEST_F(LuckyDraw, TenDrawsArePaidAndGrantedOnceThoughTheAnswerIsLost) {
     EXPECT_EQ(game.stored().timesToday(server::Deed::Draw), 10);
     ASSERT_THAT(prizes(), SizeIs(10));
     EXPECT_EQ(prizes()[5]->position() - prizes()[0]->position(), (Vec2{0, 161}));
+    for (Node* prize : prizes()) {
+        EXPECT_GT(dynamic_cast<Group&>(*prize).get("label").y, 0);
+    }
     EXPECT_FALSE(game.isShown("btn_video"));
     EXPECT_EQ(game.text("right.btn_left"), "Free");
 
