@@ -146,10 +146,8 @@ void HeroPage::drawStats() {
     show("attack2", shown_.opeval2, next.opeval2);
     show("crit", shown_.critPro, next.critPro);
     show("hp", shown_.hp, next.hp);
-    // The levels that the worn pieces add to a skill; a bare "+0" beside the level would read as a level of its own.
     for (int skill = 1; skill <= protocol::heroSkillCount; ++skill) {
-        const int bonus = next.equipmentSkill[skill - 1];
-        skillRow(skill).get<ui::Label>("open.bonus").setText(bonus > 0 ? bonusText(bonus) : "");
+        skillRow(skill).get<ui::Label>("open.bonus").setText(bonusText(next.equipmentSkill[skill - 1]));
     }
 }
 

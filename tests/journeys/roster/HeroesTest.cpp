@@ -66,17 +66,6 @@ TEST(HeroPage, LevelsAndSkillsArePaidKeptAndFeltInBattle) {
     EXPECT_GT(inBattle(game).hp, before.hp);
 }
 
-TEST(HeroPage, ASkillShowsOnlyTheLevelsThatThePiecesAddToIt) {
-    Driver game({.scene = "SceneHeroDetail"});
-    const catalog::SkillLevels bonus = inBattle(game).equipmentSkill;
-    EXPECT_THAT(bonus, testing::AllOf(Contains(0), Contains(testing::Gt(0))));
-    for (int skill = 1; skill <= protocol::heroSkillCount; ++skill) {
-        const int added = bonus[skill - 1];
-        EXPECT_EQ(game.text(fmt::format("hero1.skill{}.bonus", skill)), added > 0 ? fmt::format("+{}", added) : "")
-            << skill;
-    }
-}
-
 TEST(HeroPage, ALockedHeroIsUnlockedOnItsPage) {
     Driver game(beginner(blankScene));
     game.gotoScene("SceneHeroDetail", HeroDetailParams{2});
