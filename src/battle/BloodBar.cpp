@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "ui/ProgressBar.h"
 
@@ -36,10 +38,15 @@ void BloodBar::settle() {
         return;
     }
     setPosition(placed_);
-    const double down = top_ - contentBounds().top;
-    if (down > 0) {
+    const Box box = contentBounds();
+    const double down = std::max(0.0, top_ - box.top);
+    // Inside the canvas's sides, but never so far that it leaves the point where it belongs: a unit coming in or going
+    // out takes its bar along.
+    const double across =
+        std::clamp(std::clamp(0.0, -box.left, engine().width() - box.right), -box.width() / 2, box.width() / 2);
+    if (down > 0 || across != 0) {
         const Group& holder = *parent();
-        setPosition(holder.contentToLocal(holder.localToContent(placed_) + Vec2(0, down)));
+        setPosition(holder.contentToLocal(holder.localToContent(placed_) + Vec2(across, down)));
     }
 }
 

@@ -24,7 +24,7 @@ public:
     void set(double hp);
 
     /// From now on, while it is shown, it comes down from where it was placed as far as it must to keep its top at
-    /// `top` or lower on the screen.
+    /// `top` or lower on the screen, and in from either side to stay on the screen while its place is on it.
     void keepBelow(double top);
 
 private:

@@ -60,6 +60,30 @@ TEST(UnitRules, AHealthBarComesDownOnlyAsFarAsTheHudNeedsAndFollowsItsUnit) {
     }
 }
 
+TEST(UnitRules, AHealthBarStaysOnTheCanvasWhileItsPlaceIsOnIt) {
+    Field field;
+    const double width = field.engine.width();
+    Unit& boss = field.enemy("boss1", 700);
+    boss.damaged({.amount = 1});
+    const BloodBar& bar = *boss.bloodbar;
+    for (double screenX = -150; screenX <= width + 150; screenX += 25) {
+        SCOPED_TRACE(screenX);
+        field.battle.x = screenX - boss.x;
+        field.run(Engine::frameMs);
+        const double place = boss.localToContent(boss.bloodBarOffset).x;
+        const Box box = bar.contentBounds();
+        EXPECT_LE(box.left, place + 1e-9);
+        EXPECT_GE(box.right, place - 1e-9);
+        if (place >= 0 && place <= width) {
+            EXPECT_GE(box.left, -1e-9);
+            EXPECT_LE(box.right, width + 1e-9);
+        }
+        if (place - box.width() / 2 >= 0 && place + box.width() / 2 <= width) {
+            EXPECT_EQ(bar.x, boss.bloodBarOffset.x);
+        }
+    }
+}
+
 TEST_F(Units, APickUpInFlightEndsWithItsBattle) {
     Unit& goblin = enemy("monster1", 900);
     goblin.info.supply = {.magic = {101, 1}};

@@ -10,6 +10,8 @@ constexpr double captionFadeMs = 300;
 
 /// Fixed, because the building's own corner moves while it springs up.
 constexpr Vec2 badgePlace{66, 26};
+/// The gap to the fixed controls over which a caption fades.
+constexpr double fadeDistance = 40;
 
 } // namespace
 
@@ -47,10 +49,23 @@ void FeatureButton::keepCaptionLeftOf(double right) {
     }
 }
 
+void FeatureButton::fadeBeside(const Box& fixed) {
+    const Box caption = get("caption").contentBounds();
+    const bool isLevel = caption.top < fixed.bottom && caption.bottom > fixed.top;
+    writingAlpha_ = isLevel ? std::clamp((caption.left - fixed.right) / fadeDistance, 0.0, 1.0) : 1;
+    // The caption group itself fades in as the building springs up.
+    for (const char* part : {"caption.captionPlate", "caption.text", "tips"}) {
+        if (Node* node = find(part)) {
+            node->alpha = writingAlpha_;
+        }
+    }
+}
+
 void FeatureButton::setBadge(bool isShown) {
     app_.tips.refreshOnceWithoutNumber(*this, isShown);
     if (Node* badge = find("tips")) {
         badge->setPosition(badgePlace);
+        badge->alpha = writingAlpha_;
     }
 }
 

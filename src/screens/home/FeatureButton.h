@@ -34,6 +34,10 @@ public:
     /// Moves the caption left by as much as it reaches past `right`, in the coordinates of the button's parent.
     void keepCaptionLeftOf(double right);
 
+    /// Clears the caption and the badge as they near `fixed`, a box on the screen of controls that stand in front of
+    /// the panorama, so that no writing passes under theirs.
+    void fadeBeside(const Box& fixed);
+
 private:
     void finishAnimation();
 
@@ -41,6 +45,7 @@ private:
     ui::SkeletonObject& building_;
     Node* hitArea_ = nullptr;
     Action onClicked_;
+    double writingAlpha_ = 1;
 };
 
 } // namespace torvane

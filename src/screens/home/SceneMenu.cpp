@@ -90,6 +90,9 @@ void SceneMenu::followScroll() {
     for (size_t index = 0; index < layers_.size(); ++index) {
         layers_[index]->x = layerLooks[index].parallax * panorama_->contentPosition().x;
     }
+    for (const auto& [key, building] : features_) {
+        building->fadeBeside(leftColumn_);
+    }
 }
 
 void SceneMenu::createUI() {
@@ -138,9 +141,14 @@ void SceneMenu::didShow() {
 }
 
 void SceneMenu::enter() {
+    leftColumn_ = node("right.activity").contentBounds();
+    for (const char* side : {"left.ranking", "left.dayReward", "left.mail"}) {
+        leftColumn_ = leftColumn_.united(node(side).contentBounds());
+    }
     for (const MenuFeature& feature : features) {
         addFeature(feature);
     }
+    followScroll();
     fillHead();
     for (const char* part : {"left", "right", "headSmall"}) {
         app.engine.timers().tween(node(part), {.time = fadeInMs, .alpha = 1});

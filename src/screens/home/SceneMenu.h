@@ -40,6 +40,8 @@ private:
     /// From far to near.
     std::array<Group*, 3> layers_{};
     std::map<std::string_view, FeatureButton*> features_;
+    /// The side buttons on the left, on the screen; the captions clear before they reach it.
+    Box leftColumn_;
     Handle<Node> storyHook_;
     /// A building's press is running, and the others wait.
     bool isClicked_ = false;

@@ -8,6 +8,7 @@ namespace {
 
 /// Until the buildings stand, or a pressed one has acted.
 constexpr double animationMs = 800;
+constexpr double panoramaWidth = 1600;
 
 bool hasBadge(Driver& game, const std::string& host) {
     return game.node<Group>(host).find("tips") != nullptr;
@@ -55,6 +56,30 @@ TEST(Menu, TheCaptionsOfTheOpeningViewStayInsideIt) {
                 EXPECT_DOUBLE_EQ(caption.centre().x, middle);
             } else if (middle < size.x) {
                 EXPECT_LE(caption.right, size.x);
+            }
+        }
+    }
+}
+
+TEST(Menu, NoCaptionPassesUnderTheSideButtons) {
+    constexpr const char* sides[] = {"right.activity", "left.ranking", "left.dayReward", "left.mail"};
+    constexpr const char* keys[] = {"playBtn",      "expeditionBtn", "shopBtn", "pvpBtn",
+                                    "challengeBtn", "bossBtn",       "mineBtn", "luckdrawBtn"};
+    constexpr double step = 20;
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{1024, 768}, Vec2{960, 640}}) {
+        Driver game({.contentSize = size});
+        game.wait(animationMs);
+        auto& panorama = game.node<ScrollView>("panorama");
+        for (double scrolled = 0; scrolled > -panoramaWidth; scrolled -= step) {
+            panorama.scrollTo({scrolled, 0});
+            for (const std::string key : keys) {
+                const Box caption = game.node(key + "Pic.caption").contentBounds();
+                for (const char* side : sides) {
+                    if (!caption.intersected(game.node(side).contentBounds()).isEmpty()) {
+                        EXPECT_FALSE(game.isShown(key + "Pic.caption.text"))
+                            << key << " under " << side << " scrolled " << scrolled << " at " << size.x;
+                    }
+                }
             }
         }
     }
@@ -122,6 +147,16 @@ TEST(Options, AnotherLanguageBuildsTheMenuAgain) {
     game.wait(animationMs);
     EXPECT_EQ(game.text("playBtnPic.caption"), "戰役");
     EXPECT_EQ(game.app().game.language, "TraditionalChinese");
+}
+
+TEST(Options, EachLanguageIsNamedInItsOwnScript) {
+    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+        Driver game({.language = language});
+        game.showOverlay("SceneOptionOverlay");
+        EXPECT_EQ(game.text("chineseName"), "简体中文") << language;
+        EXPECT_EQ(game.text("traditionalName"), "繁體中文") << language;
+        EXPECT_EQ(game.text("englishName"), "ENGLISH") << language;
+    }
 }
 
 } // namespace torvane::dev

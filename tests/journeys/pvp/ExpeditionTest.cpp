@@ -120,7 +120,7 @@ TEST(Expedition, TheMapTurnsToTheNextSectionWithinItsEnds) {
     EXPECT_TRUE(game.isShown("point1.game_lock"));
 }
 
-TEST(Expedition, NoNamePlateRestsUnderAControlInFrontOfTheMap) {
+TEST(Expedition, NoNamePlateOrRewardRestsUnderAControlInFrontOfTheMap) {
     constexpr const char* controls[] = {"btnsBtn", "btn_rule", "houtui", "actions", "diamond", "coin"};
     constexpr double step = 20;
     for (const Vec2 size : {Vec2{960, 640}, Vec2{1136, 640}, Vec2{1024, 768}}) {
@@ -132,12 +132,25 @@ TEST(Expedition, NoNamePlateRestsUnderAControlInFrontOfTheMap) {
             for (const char* control : controls) {
                 const Box front = game.node(control).contentBounds();
                 for (int section = 1; section <= protocol::expeditionSections; ++section) {
-                    const Box plate = game.node(fmt::format("point{}.namePlate", section)).contentBounds();
-                    EXPECT_TRUE(plate.intersected(front).isEmpty())
-                        << control << " over point " << section << " scrolled " << scrolled << " at " << size.x << "x"
-                        << size.y;
+                    for (const char* part : {"point{}.namePlate", "rewards.reward{}"}) {
+                        const Box mark = game.node(fmt::format(fmt::runtime(part), section)).contentBounds();
+                        EXPECT_TRUE(mark.intersected(front).isEmpty())
+                            << control << " over " << fmt::format(fmt::runtime(part), section) << " scrolled "
+                            << scrolled << " at " << size.x << "x" << size.y;
+                    }
                 }
             }
+        }
+    }
+}
+
+TEST(Expedition, NoRewardLiesOnANamePlate) {
+    Driver game({.scene = map});
+    for (int reward = 1; reward <= protocol::expeditionSections; ++reward) {
+        const Box mark = game.node(fmt::format("rewards.reward{}", reward)).contentBounds();
+        for (int section = 1; section <= protocol::expeditionSections; ++section) {
+            const Box plate = game.node(fmt::format("point{}.namePlate", section)).contentBounds();
+            EXPECT_TRUE(mark.intersected(plate).isEmpty()) << "reward " << reward << " on point " << section;
         }
     }
 }
