@@ -42,6 +42,12 @@ void FeatureButton::click(Action then) {
     building_.setAnimation(0, "click", false);
 }
 
+void FeatureButton::lowerHitTop(double by) {
+    auto& area = dynamic_cast<Rect&>(*hitArea_);
+    area.size.y -= by;
+    area.y += by / 2;
+}
+
 void FeatureButton::keepCaptionLeftOf(double right) {
     Node& caption = get("caption");
     if (const std::optional<Box> bounds = caption.localBounds()) {

@@ -26,6 +26,9 @@ public:
     /// The part that takes the taps, named by the button's key.
     Node& hitArea() const { return *hitArea_; }
 
+    /// Brings the top edge of the part that takes the taps down by `by`.
+    void lowerHitTop(double by);
+
     /// Plays the press, at whose end it idles again and `then` runs.
     void click(Action then);
 

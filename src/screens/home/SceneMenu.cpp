@@ -20,6 +20,8 @@ struct MenuFeature {
     const char* event;
     const char* screen;
     bool isOverlay = false;
+    /// How far the top of the hit area comes down, leaving the caption of the building just above to that building.
+    double hitLowered = 0;
 };
 
 namespace {
@@ -31,7 +33,7 @@ constexpr MenuFeature features[] = {
     {"expeditionBtn", "btn_yuanzheng", Middle, {1720, -100}, "menu_2", "Btn_Expedition", "SceneExpeditionMap"},
     {"shopBtn", "btn_jiaoyi", Middle, {320, -110}, "menu_3", "Btn_Market", "treasureShop", true},
     {"pvpBtn", "btn_vs", Middle, {792, -100}, "menu_4", "Btn_PVP", "ScenePvPPrepare"},
-    {"challengeBtn", "btn_tuita", Middle, {1100, 0}, "menu_5", "Btn_Siege", "SceneChallenge"},
+    {"challengeBtn", "btn_tuita", Middle, {1100, 0}, "menu_5", "Btn_Siege", "SceneChallenge", false, 40},
     {"bossBtn", "btn_boss", Far, {1100, -130}, "menu_6", "Btn_Boss", "SceneBossChallenge"},
     {"mineBtn", "btn_duokuang", Middle, {1520, 100}, "menu_7", "Btn_Mining", "SceneMine_prepare"},
     {"luckdrawBtn", "btn_choujiang", Middle, {550, 0}, "menu_8", "Btn_Chest", "SceneLuckdraw"}};
@@ -168,6 +170,7 @@ void SceneMenu::addFeature(const MenuFeature& feature) {
     if (feature.place.x < app.engine.width()) {
         building.keepCaptionLeftOf(app.engine.width() - captionMargin);
     }
+    building.lowerHitTop(feature.hitLowered);
     building.onPress = [this, &feature] { press(feature); };
     app.help.addBtn(building.hitArea(), feature.key, building.onPress);
     features_[feature.key] = &building;

@@ -34,6 +34,19 @@ TEST(Menu, ALockedBuildingTellsItsLevelAndOnlyTheFirstOfTwoPressesCounts) {
     EXPECT_EQ(game.scene(), "SceneChapter");
 }
 
+TEST(Menu, ATapOnACaptionOpensItsOwnBuilding) {
+    // The boss lair stands just above the siege, whose building is drawn over the lair's caption.
+    const std::pair<std::string, std::string> cases[] = {{"bossBtn", "Opens at level 9"},
+                                                         {"challengeBtn", "Opens at level 10"}};
+    for (const auto& [key, message] : cases) {
+        SCOPED_TRACE(key);
+        Driver game({.account = SampleStage::Start});
+        game.wait(animationMs);
+        game.tapAt(game.node(key + "Pic.caption").contentBounds().centre());
+        EXPECT_THAT(game.texts(), Contains(message));
+    }
+}
+
 TEST(Menu, TheLayersMoveAtTheirOwnSpeeds) {
     Driver game;
     game.wait(animationMs);
