@@ -27,7 +27,9 @@ protected:
         for (const auto& [key, text] : parseLanguage(content)) {
             if (wanted(key)) {
                 for (const std::string& line : split(text, '\n')) {
-                    found.emplace_back(key, line);
+                    if (!line.empty()) {
+                        found.emplace_back(key, line);
+                    }
                 }
             }
         }
@@ -80,6 +82,37 @@ TEST_F(WrittenBreaksTest, WhatAlliesCallInTheirBattleStripsBreaksOnlyWhereItsTex
 TEST_F(WrittenBreaksTest, TheGuideBesideTheSpotlightBreaksOnlyWhereItsTextDoes) {
     context.layouts.buildInto(stage, "Spotlight");
     expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) { return key.starts_with("helpStep"); });
+}
+
+/// The names and lines of the pieces of equipment and of the soul gems, which their info bubbles show.
+bool describesAPieceOrItsGems(std::string_view key) {
+    const bool isPiece = key.size() > 3 && key[2] == '_' && key.ends_with("Describe");
+    return isPiece || key.ends_with("_soulDescribe");
+}
+
+TEST_F(WrittenBreaksTest, WhatABubbleSaysOfAPieceOrItsGemsBreaksOnlyWhereItsTextDoes) {
+    for (const std::string_view table : {"DROPS", "PVPSHOP"}) {
+        stage.removeChildren();
+        context.layouts.buildInto(stage, "PoPUI", table);
+        Label& label = stage.get<Label>(table == "DROPS" ? "info.label2" : "info.label1");
+        expectOneLineEach(label, describesAPieceOrItsGems);
+    }
+}
+
+TEST_F(WrittenBreaksTest, ASoldiersDetailsBreakOnlyWhereTheirTextDoes) {
+    constexpr double popupWidth = 500;
+    constexpr double textShare = 0.75;
+    constexpr double largerBy = 4;
+    context.layouts.buildInto(stage, "Popups", "message");
+    Label& label = stage.get<Label>("text");
+    label.style.wrapWidth = popupWidth * textShare;
+    label.style.size += largerBy;
+    expectOneLineEach(label, [](std::string_view key) { return key.ends_with("DetailedInfo"); });
+}
+
+TEST_F(WrittenBreaksTest, TheWelcomeLetterBreaksOnlyWhereItsTextDoes) {
+    context.layouts.buildInto(stage, "MailDetailUI");
+    expectOneLineEach(stage.get<Label>("letter.message"), [](std::string_view key) { return key == "server_welcome"; });
 }
 
 } // namespace
