@@ -36,8 +36,9 @@ protected:
         return found;
     }
 
-    /// Each written line of the texts stands on one line of the label.
-    void expectOneLineEach(Label& label, const std::function<bool(std::string_view)>& wanted) {
+    /// Each written line of the texts stands on one line of the label, after `fill` has put in what the game does.
+    void expectOneLineEach(Label& label, const std::function<bool(std::string_view)>& wanted,
+                           const std::function<std::string(std::string)>& fill = std::identity()) {
         for (const std::string_view name : {chinese, traditionalChinese}) {
             context.language.set(name);
             label.style.font = context.language.font();
@@ -46,7 +47,7 @@ protected:
             const auto written = lines(name, wanted);
             ASSERT_FALSE(written.empty());
             for (const auto& [key, line] : written) {
-                label.setText(line);
+                label.setText(fill(line));
                 EXPECT_EQ(label.height(), lineHeight) << name << " " << key << ": " << line;
             }
         }
@@ -113,6 +114,19 @@ TEST_F(WrittenBreaksTest, ASoldiersDetailsBreakOnlyWhereTheirTextDoes) {
 TEST_F(WrittenBreaksTest, TheWelcomeLetterBreaksOnlyWhereItsTextDoes) {
     context.layouts.buildInto(stage, "MailDetailUI");
     expectOneLineEach(stage.get<Label>("letter.message"), [](std::string_view key) { return key == "server_welcome"; });
+}
+
+TEST_F(WrittenBreaksTest, AHerosSkillsBreakOnlyWhereTheirTextDoesWhateverTheirFigure) {
+    context.layouts.buildInto(stage, "PoPUI", "SKILL");
+    const auto isHeroSkill = [](std::string_view key) {
+        return key.starts_with("hero") && contains(key, "skill") && key.ends_with("Describe");
+    };
+    expectOneLineEach(stage.get<Label>("grp.label"), isHeroSkill, [](std::string line) {
+        if (const size_t at = line.find("[0]"); at != std::string::npos) {
+            line.replace(at, 3, "999.9");
+        }
+        return line;
+    });
 }
 
 } // namespace
