@@ -129,5 +129,17 @@ TEST_F(WrittenBreaksTest, AHerosSkillsBreakOnlyWhereTheirTextDoesWhateverTheirFi
     });
 }
 
+TEST_F(WrittenBreaksTest, ANoticeBreaksOnlyWhereItsTextDoesWhateverItsPrice) {
+    context.layouts.buildInto(stage, "overlayUI_all_objs", "PVP");
+    expectOneLineEach(
+        stage.get<Label>("grp.label"), [](std::string_view key) { return key.starts_with("overlay_"); },
+        [](std::string line) {
+            if (const size_t at = line.find("[0]"); at != std::string::npos) {
+                line.replace(at, 3, "1,200");
+            }
+            return line;
+        });
+}
+
 } // namespace
 } // namespace torvane::ui
