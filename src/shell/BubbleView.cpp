@@ -149,8 +149,9 @@ void BubbleView::fill(const DayRewardsBubble& day) {
 }
 
 void BubbleView::fill(const PvpShopBubble& offer) {
+    // A whole piece goes by its own name; only gems are described as gems.
     const catalog::ItemId id{offer.item.herotype, offer.item.equipmentType, offer.item.equiomentQuality};
-    fillItem(icons::createImage(app_, *this, offer.item).view, id.soulId());
+    fillItem(icons::createImage(app_, *this, offer.item).view, offer.item.soulCount > 0 ? id.soulId() : id.text());
     offerPurchase(offer.buy);
 }
 

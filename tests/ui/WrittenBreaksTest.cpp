@@ -27,15 +27,18 @@ protected:
         for (const auto& [key, text] : parseLanguage(content)) {
             if (wanted(key)) {
                 for (const std::string& line : split(text, '\n')) {
-                    found.emplace_back(key, line);
+                    if (!line.empty()) {
+                        found.emplace_back(key, line);
+                    }
                 }
             }
         }
         return found;
     }
 
-    /// Each written line of the texts stands on one line of the label.
-    void expectOneLineEach(Label& label, const std::function<bool(std::string_view)>& wanted) {
+    /// Each written line of the texts stands on one line of the label, after `fill` has put in what the game does.
+    void expectOneLineEach(Label& label, const std::function<bool(std::string_view)>& wanted,
+                           const std::function<std::string(std::string)>& fill = std::identity()) {
         for (const std::string_view name : {chinese, traditionalChinese}) {
             context.language.set(name);
             label.style.font = context.language.font();
@@ -44,7 +47,7 @@ protected:
             const auto written = lines(name, wanted);
             ASSERT_FALSE(written.empty());
             for (const auto& [key, line] : written) {
-                label.setText(line);
+                label.setText(fill(line));
                 EXPECT_EQ(label.height(), lineHeight) << name << " " << key << ": " << line;
             }
         }
@@ -80,6 +83,62 @@ TEST_F(WrittenBreaksTest, WhatAlliesCallInTheirBattleStripsBreaksOnlyWhereItsTex
 TEST_F(WrittenBreaksTest, TheGuideBesideTheSpotlightBreaksOnlyWhereItsTextDoes) {
     context.layouts.buildInto(stage, "Spotlight");
     expectOneLineEach(stage.get<Label>("text"), [](std::string_view key) { return key.starts_with("helpStep"); });
+}
+
+/// The names and lines of the pieces of equipment and of the soul gems, which their info bubbles show.
+bool describesAPieceOrItsGems(std::string_view key) {
+    const bool isPiece = key.size() > 3 && key[2] == '_' && key.ends_with("Describe");
+    return isPiece || key.ends_with("_soulDescribe");
+}
+
+TEST_F(WrittenBreaksTest, WhatABubbleSaysOfAPieceOrItsGemsBreaksOnlyWhereItsTextDoes) {
+    for (const std::string_view table : {"DROPS", "PVPSHOP"}) {
+        stage.removeChildren();
+        context.layouts.buildInto(stage, "PoPUI", table);
+        Label& label = stage.get<Label>(table == "DROPS" ? "info.label2" : "info.label1");
+        expectOneLineEach(label, describesAPieceOrItsGems);
+    }
+}
+
+TEST_F(WrittenBreaksTest, ASoldiersDetailsBreakOnlyWhereTheirTextDoes) {
+    constexpr double popupWidth = 500;
+    constexpr double textShare = 0.75;
+    constexpr double largerBy = 4;
+    context.layouts.buildInto(stage, "Popups", "message");
+    Label& label = stage.get<Label>("text");
+    label.style.wrapWidth = popupWidth * textShare;
+    label.style.size += largerBy;
+    expectOneLineEach(label, [](std::string_view key) { return key.ends_with("DetailedInfo"); });
+}
+
+TEST_F(WrittenBreaksTest, TheWelcomeLetterBreaksOnlyWhereItsTextDoes) {
+    context.layouts.buildInto(stage, "MailDetailUI");
+    expectOneLineEach(stage.get<Label>("letter.message"), [](std::string_view key) { return key == "server_welcome"; });
+}
+
+TEST_F(WrittenBreaksTest, AHerosSkillsBreakOnlyWhereTheirTextDoesWhateverTheirFigure) {
+    context.layouts.buildInto(stage, "PoPUI", "SKILL");
+    const auto isHeroSkill = [](std::string_view key) {
+        return key.starts_with("hero") && contains(key, "skill") && key.ends_with("Describe");
+    };
+    expectOneLineEach(stage.get<Label>("grp.label"), isHeroSkill, [](std::string line) {
+        if (const size_t at = line.find("[0]"); at != std::string::npos) {
+            line.replace(at, 3, "999.9");
+        }
+        return line;
+    });
+}
+
+TEST_F(WrittenBreaksTest, ANoticeBreaksOnlyWhereItsTextDoesWhateverItsPrice) {
+    context.layouts.buildInto(stage, "overlayUI_all_objs", "PVP");
+    expectOneLineEach(
+        stage.get<Label>("grp.label"), [](std::string_view key) { return key.starts_with("overlay_"); },
+        [](std::string line) {
+            if (const size_t at = line.find("[0]"); at != std::string::npos) {
+                line.replace(at, 3, "1,200");
+            }
+            return line;
+        });
 }
 
 } // namespace

@@ -113,6 +113,18 @@ TEST_F(Shop, TheArenaShopTakesItsOwnCoinsAndRefreshesItsOwnStock) {
     EXPECT_THAT(network.last("/refresh").url, HasSubstr("pvptreasureshop"));
 }
 
+TEST_F(Shop, TheArenaShopNamesAWholePieceByItselfAndGemsAsGems) {
+    game.showOverlay("ScenePvPOverlay_rewards");
+    const std::vector<std::pair<std::string, std::string>> offers{{"item4", newPiece.text()},
+                                                                  {"item5", catalog::ItemId{2, 2, 3}.soulId()}};
+    for (const auto& [slot, nameKey] : offers) {
+        game.tap(slot + ".face");
+        EXPECT_EQ(game.text("bubble.info.label2"), app.language[nameKey]) << slot;
+        EXPECT_EQ(game.text("bubble.info.label1"), app.language[nameKey + "Describe"]) << slot;
+        game.tapAt({0, 0});
+    }
+}
+
 TEST_F(Shop, AShortageSendsNothing) {
     game.edit([](server::Player& player) { player.general.diamonds = player.general.pvpCoins = 0; });
     for (const char* shop : {"treasureShop", "ScenePvPOverlay_rewards"}) {
