@@ -1,5 +1,7 @@
 #include "screens/home/SceneChapter.h"
 
+#include <algorithm>
+
 #include "shell/Panorama.h"
 #include "shell/Screen.h"
 #include "shell/params/BattleParams.h"
@@ -15,7 +17,9 @@ constexpr int prologue = 0;
 constexpr int levelGates[] = {0, 1, 6, 18, 28, 28, 28, 28};
 
 constexpr Vec2 worldSize{1880, 768};
-constexpr Vec2 restingView{-200, 0};
+constexpr double restingScroll = 200;
+/// Room kept between the screen's left edge and the prologue's name when the view rests.
+constexpr double captionMargin = 10;
 constexpr double scrolledPerMs = 200;
 constexpr double captionFadeMs = 300;
 constexpr const char* chapterAtlas = "Scenes/UI_images/ChapterUI";
@@ -39,13 +43,19 @@ Group& SceneChapter::place(int chapter) const {
     return panorama_->picture().get<Group>(fmt::format("Chapters.chapter{}", chapter));
 }
 
+Vec2 SceneChapter::restingView() const {
+    // The prologue stands so near the picture's left edge that the full rest would cut its name in half.
+    const double captionLeft = place(prologue).get("caption").contentBounds().left - panorama_->contentPosition().x;
+    return {std::max(-restingScroll, captionMargin - captionLeft), 0};
+}
+
 ui::SkeletonObject& SceneChapter::landmark(int chapter) const {
     return place(chapter).get<ui::SkeletonObject>("landmark");
 }
 
 void SceneChapter::addChapters() {
     if (!app.help.isHelp()) {
-        panorama_->scrollTo(restingView);
+        panorama_->scrollTo(restingView());
     }
     std::vector<int> unlocking;
     for (int chapter = prologue; chapter < std::ssize(levelGates); ++chapter) {

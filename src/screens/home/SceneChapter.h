@@ -26,6 +26,8 @@ private:
     void open(int chapter);
 
     Group& place(int chapter) const;
+    /// Where the view stands when no chapter is being unlocked: past the prologue, whose name stays whole.
+    Vec2 restingView() const;
     ui::SkeletonObject& landmark(int chapter) const;
 
     Panorama* panorama_ = nullptr;

@@ -16,6 +16,9 @@ double scrolled(Driver& game) {
     return game.node<ScrollView>("panorama").contentPosition().x;
 }
 
+/// Past the prologue, as far as its name stays whole.
+constexpr double restingX = -44.5;
+
 } // namespace
 
 TEST(Chapters, ANewChapterUnlocksButKeepsItsLevelGate) {
@@ -44,7 +47,18 @@ TEST(Chapters, MissingProgressIsFetched) {
     EXPECT_FALSE(game.isShown("landmark"));
     game.tap("popup.okBtn");
     EXPECT_TRUE(game.isShown("chapter2.num"));
-    EXPECT_EQ(scrolled(game), -200);
+    EXPECT_EQ(scrolled(game), restingX);
+}
+
+TEST(Chapters, TheViewRestsWhereThePrologueKeepsItsName) {
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{960, 640}, Vec2{1024, 768}}) {
+        Driver game({.scene = "SceneChapter", .contentSize = size});
+        EXPECT_EQ(scrolled(game), restingX) << size.x;
+        EXPECT_GE(game.node("chapter0.caption").contentBounds().left, 0) << size.x;
+        game.drag({size.x - 10, size.y / 2}, {10, size.y / 2});
+        game.wait(2000);
+        EXPECT_EQ(scrolled(game), size.x - 1880) << size.x;
+    }
 }
 
 TEST(ChapterMap, ShowsTheProgressAndOpensOnlyReachedLevels) {

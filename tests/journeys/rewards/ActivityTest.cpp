@@ -56,6 +56,7 @@ TEST(Activity, OffersATabForWhateverIsOn) {
 
 TEST(Activity, AFreeCodeIsCreditedWhenItsBoxCloses) {
     Driver game({.scene = blankScene});
+    game.app().serverData.announcement = {{.content = "Hear ye"}};
     const int diamonds = game.stored().general.diamonds;
     redeem(game, {.reference = "FREE1", .diamondsAmount = 50});
     EXPECT_EQ(game.overlay(), "box_rewards");
@@ -63,6 +64,9 @@ TEST(Activity, AFreeCodeIsCreditedWhenItsBoxCloses) {
     game.tapAt(game.app().engine.centre());
     EXPECT_EQ(game.stored().general.diamonds, diamonds + 50);
     EXPECT_EQ(game.overlay(), "SceneDayActivity");
+    // The board comes back built afresh, on its first tab.
+    EXPECT_THAT(game.texts(), Contains("Hear ye"));
+    EXPECT_FALSE(game.isShown("shuru9gg"));
 }
 
 TEST(Activity, ACodeThatGivesNothingLeavesNoSpinner) {

@@ -66,6 +66,20 @@ TEST(Equipment, AFinishedPieceOffersNothingMore) {
     EXPECT_FALSE(game.isShown("btn_add"));
 }
 
+TEST(Equipment, ATabShowsItsHerosPiecesAndKeepsTheChosenOne) {
+    Driver game(beginner("SceneItems"));
+    game.tap("hero4btn.btn_heroBtn");
+    EXPECT_TRUE(game.isShown("hero4.fs_wuqi_01"));
+    EXPECT_FALSE(game.isShown("all"));
+    EXPECT_EQ(game.text("left.heroName"), "For Aldric");
+    EXPECT_FALSE(game.isShown("hero4.choosed"));
+
+    game.tap("hero4.fs_wuqi_01");
+    EXPECT_EQ(game.text("left.heroName"), "For Isolde");
+    game.tap("allbtn.btn_heroBtn");
+    EXPECT_EQ(game.node("all.choosed").position(), game.node("all.fs_wuqi_01").position());
+}
+
 TEST(Equipment, ALockedHeroCannotWearItsPiece) {
     Driver game(beginner("SceneItems", [](server::Player& player) { player.equipment.piece(4, 3, 6)->inBag = 1; }));
     EXPECT_EQ(game.text("lockedBtn"), textOf(game, "noGet"));
