@@ -123,6 +123,20 @@ TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     EXPECT_FALSE(game.isShown("spotlight.guide"));
 }
 
+TEST_F(Tutorial, TheStepAfterAnAdvancementWaitsForItsPopupToClose) {
+    constexpr int throughTheHeroList = 12;
+    pupil.follow(stageLengths[0] + stageLengths[1] + throughTheHeroList);
+    pupil.awaitStep();
+    game.tapAt(game.node("spotlight.pointer").localToContent());
+    game.waitUntil([this] { return game.app().popups.getIsDisplay() != nullptr; });
+    game.wait(1000);
+    EXPECT_FALSE(pupil.isPointedAt());
+
+    game.tap("popup.okBtn");
+    game.wait(1000);
+    EXPECT_TRUE(pupil.isPointedAt());
+}
+
 /// Quits after each step of one stage in turn, and logs in again.
 class QuitAtEveryStep : public testing::TestWithParam<int> {};
 
