@@ -137,6 +137,16 @@ TEST_F(Tutorial, TheStepAfterAnAdvancementWaitsForItsPopupToClose) {
     EXPECT_TRUE(pupil.isPointedAt());
 }
 
+TEST_F(Tutorial, OneOwlSpeaksAtTheSevenDayBoard) {
+    constexpr int throughTheClaim = 10;
+    pupil.follow(stageLengths[0] + stageLengths[1] + throughTheClaim);
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep8"));
+    ASSERT_EQ(game.overlay(), "SceneSevenDayOverlay");
+    EXPECT_TRUE(game.isShown("spotlight.textBox.text"));
+    EXPECT_TRUE(game.isShown("renwu"));
+    EXPECT_FALSE(game.isShown("spotlight.textBox.guide"));
+}
+
 /// Quits after each step of one stage in turn, and logs in again.
 class QuitAtEveryStep : public testing::TestWithParam<int> {};
 
