@@ -1,6 +1,7 @@
 #include "screens/tutorial/Spotlight.h"
 
 #include "engine/Resources.h"
+#include "screens/tutorial/HandPlacement.h"
 #include "shell/Guidance.h"
 #include "shell/Screen.h"
 
@@ -79,6 +80,15 @@ void Spotlight::follow() {
     } else {
         reveal(*control);
     }
+    if (isVisible) {
+        // Words around the control may come and go after it has settled.
+        placeHand(*control);
+    }
+}
+
+void Spotlight::placeHand(const Node& control) {
+    const Vec2 fingertip = placeFingertip(*target_, captionsAround(control, engine().root(), *this), engine().size().y);
+    marker_->get("hand").setPosition(handOffset + fingertip - target_->centre());
 }
 
 bool Spotlight::isCovered(const Node* control) const {

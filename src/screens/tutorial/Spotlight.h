@@ -28,6 +28,7 @@ private:
     void place();
     void follow();
     void moveTo(const Box& target);
+    void placeHand(const Node& control);
     void addTextBox();
     bool isCovered(const Node* control) const;
     void judge(Vec2 point);

@@ -3,6 +3,7 @@
 #include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
+#include "screens/tutorial/HelpSteps.h"
 
 namespace torvane::dev {
 
@@ -146,6 +147,26 @@ TEST_F(Tutorial, OneOwlSpeaksAtTheSevenDayBoard) {
     EXPECT_TRUE(game.isShown("renwu"));
     EXPECT_FALSE(game.isShown("spotlight.textBox.guide"));
 }
+
+/// Walks the main tutorial in one language.
+class EachLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(EachLanguage, TheHandLeavesTheWordsOfWhatItPointsAtReadable) {
+    Driver game({.account = {}, .language = GetParam()});
+    Pupil pupil(game);
+    pupil.logIn();
+    const HelpProgress& progress = game.app().help.progress;
+    while (game.app().help.isHelp()) {
+        pupil.awaitStep();
+        const HelpStep& step = stageSteps(progress.stage, progress.isResumed)[progress.step];
+        const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
+        SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
+        EXPECT_EQ(pupil.hiddenWords(key), 0);
+        pupil.follow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, EachLanguage, testing::Values("English", "Chinese", "TraditionalChinese"));
 
 /// Quits after each step of one stage in turn, and logs in again.
 class QuitAtEveryStep : public testing::TestWithParam<int> {};
