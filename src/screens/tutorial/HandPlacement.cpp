@@ -82,9 +82,11 @@ Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasB
     for (const Vec2 tip : tips) {
         // Half the glove stays on the canvas, unless the hand at rest already stands as low.
         const bool isSeen = tip.y <= centre.y || tip.y + gloveFromTip.bottom / 2 <= canvasBottom;
-        if (rim.contains(tip) && isSeen && cost(tip) < lowest) {
+        const double hidden = cost(tip);
+        const bool isNearer = hidden == lowest && (tip - centre).length() < (best - centre).length();
+        if (rim.contains(tip) && isSeen && (hidden < lowest || isNearer)) {
             best = tip;
-            lowest = cost(tip);
+            lowest = hidden;
         }
     }
     return best;

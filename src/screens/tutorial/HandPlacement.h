@@ -22,7 +22,7 @@ Captions captionsAround(const Node& control, const Node& screen, const Node& ski
 Box gloveAt(Vec2 fingertip);
 
 /// Where the fingertip taps a control: at its centre, or else just below or beside one of its captions, wherever the
-/// glove hides the fewest words while it stays on the control and on the canvas.
+/// glove hides the fewest words while it stays on the control and on the canvas; of two such places, the nearer.
 Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasBottom);
 
 } // namespace torvane

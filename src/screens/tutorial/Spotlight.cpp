@@ -87,7 +87,14 @@ void Spotlight::follow() {
 }
 
 void Spotlight::placeHand(const Node& control) {
-    const Vec2 fingertip = placeFingertip(*target_, captionsAround(control, engine().root(), *this), engine().size().y);
+    // Words that an overlay covers cannot be read anyway.
+    const Scene* overlay = engine().scenes().overlay();
+    const Node& screen = overlay && isWithin(control, overlay->view()) ? overlay->view() : engine().root();
+    Captions captions = captionsAround(control, screen, *this);
+    if (textBox_) {
+        captions.others.push_back(textBox_->get("board").contentBounds());
+    }
+    const Vec2 fingertip = placeFingertip(*target_, captions, engine().size().y);
     marker_->get("hand").setPosition(handOffset + fingertip - target_->centre());
 }
 
