@@ -15,6 +15,8 @@ constexpr Vec2 classMarkPlace{-29, 30};
 /// How far the level tag lies below the portrait's top edge.
 constexpr double soldierTagDepth = 18;
 constexpr double heroTagDepth = 17;
+/// Of the tag's plate, left and right of its word together.
+constexpr double tagPadding = 8;
 
 } // namespace
 
@@ -39,11 +41,18 @@ bool UnitIcon::isHero() const {
 }
 
 Group& UnitIcon::addLevelTag() {
+    return addTag(fmt::format("{} {}", context_.language["lv"], level));
+}
+
+Group& UnitIcon::addTag(std::string text) {
     const double top = -icon_.height() * icon_.yScale / 2;
     Group& tag = addAt({0, top + (isHero() ? heroTagDepth : soldierTagDepth)});
     tag.name = "lv";
-    tag.add<Image>(avatars_, "lvBg").name = "bg";
-    context_.addLabel(tag, {2, 0}, fmt::format("{} {}", context_.language["lv"], level), 16).name = "value";
+    Image& plate = tag.add<Image>(avatars_, "lvBg");
+    plate.name = "bg";
+    ui::Label& value = context_.addLabel(tag, {2, 0}, std::move(text), 16);
+    value.name = "value";
+    value.style.maxWidth = plate.width() - tagPadding;
     return tag;
 }
 

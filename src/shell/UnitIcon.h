@@ -26,6 +26,8 @@ public:
 
     /// Puts a tag with `level` on it.
     Group& addLevelTag();
+    /// Puts the level tag's plate on it with a word in place of the level, as for a unit that a level lends.
+    Group& addTag(std::string text);
     void addClassMark(std::string_view frame);
 
     /// Shows another level, and no tag at 0. Does nothing on an icon without a tag.

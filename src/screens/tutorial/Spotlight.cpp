@@ -1,6 +1,7 @@
 #include "screens/tutorial/Spotlight.h"
 
 #include "engine/Resources.h"
+#include "screens/tutorial/HandPlacement.h"
 #include "shell/Guidance.h"
 #include "shell/Screen.h"
 
@@ -68,6 +69,9 @@ void Spotlight::follow() {
     const HelpControl* registered = app_.help.findBtn(key_);
     const Node* control = registered ? registered->node.get() : nullptr;
     isVisible = !isCovered(control);
+    if (textBox_) {
+        textBox_->get("guide").isVisible = !app_.help.figure || !app_.help.figure->isShown();
+    }
     if (!control) {
         return;
     }
@@ -76,9 +80,29 @@ void Spotlight::follow() {
     } else {
         reveal(*control);
     }
+    if (isVisible) {
+        // Words around the control may come and go after it has settled.
+        placeHand(*control);
+    }
+}
+
+void Spotlight::placeHand(const Node& control) {
+    // Words that an overlay covers cannot be read anyway.
+    const Scene* overlay = engine().scenes().overlay();
+    const Node& screen = overlay && isWithin(control, overlay->view()) ? overlay->view() : engine().root();
+    Captions captions = captionsAround(control, screen, *this);
+    if (textBox_) {
+        captions.others.push_back(textBox_->get("board").contentBounds());
+    }
+    const Vec2 fingertip = placeFingertip(*target_, captions, engine().size().y);
+    marker_->get("hand").setPosition(handOffset + fingertip - target_->centre());
 }
 
 bool Spotlight::isCovered(const Node* control) const {
+    // No step points into a popup, so while one is open the control beneath cannot be pressed yet.
+    if (app_.popups.getIsDisplay()) {
+        return true;
+    }
     const Scene* overlay = engine().scenes().overlay();
     if (!overlay) {
         return false;

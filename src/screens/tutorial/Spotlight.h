@@ -17,17 +17,18 @@ class SkeletonObject;
 
 /// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends there. As it is
 /// the only thing that can be touched, it sees to it that its control can be: it follows the control when that moves or
-/// is built again, scrolls it into view, and stands aside while an overlay covers it.
+/// is built again, scrolls it into view, and stands aside while an overlay or a popup covers it.
 class Spotlight final : public Group {
 public:
     /// A press runs the control's handler, removes the spotlight and then calls `onPressed`. With a text, the guide
-    /// appears and says it.
+    /// appears and says it; where the screen has a guide figure of its own, that one stands for it.
     Spotlight(Engine& engine, App& app, std::string key, std::string text, Action onPressed);
 
 private:
     void place();
     void follow();
     void moveTo(const Box& target);
+    void placeHand(const Node& control);
     void addTextBox();
     bool isCovered(const Node* control) const;
     void judge(Vec2 point);

@@ -90,6 +90,20 @@ TEST(Prepare, ALevelsRestrictionsChangeTheTeamOnlyHere) {
     EXPECT_THAT(game.stored().currentTeam(TeamType::Team).heroIds, ElementsAre(game.stored().hero(2)->id));
 }
 
+TEST(Prepare, ASoldierThatTheLevelLendsLooksLentAndPlacedNotLocked) {
+    Driver game = playerAt({1, 3}, [](Player& player) { player.soldiers.find(7)->level = 0; });
+    open(game, {1, 3});
+    const std::string& lent = game.app().language["prepare_lent"];
+    const auto& cell = game.node<UnitIcon>("soldier7.avatar.portrait");
+    EXPECT_FALSE(cell.isLocked());
+    EXPECT_TRUE(game.isShown("soldier7.select"));
+    EXPECT_EQ(game.text("soldier7.avatar.portrait.lv.value"), lent);
+    EXPECT_EQ(game.text("chooseSoldier3.member.lv.value"), lent);
+
+    EXPECT_NE(game.text("soldier2.avatar.portrait.lv.value"), lent);
+    EXPECT_TRUE(game.node<UnitIcon>("soldier4.avatar.portrait").isLocked());
+}
+
 TEST(Prepare, ASlotOpensOnlyWhenTheServerHasSoldIt) {
     Driver game = playerAt({1, 5}, [](Player& player) { player.general.diamonds = 250; });
     open(game, {1, 5});

@@ -1,4 +1,5 @@
 #include "dev/driver/Pupil.h"
+#include "screens/tutorial/HelpSteps.h"
 #include "server/SampleAccounts.h"
 #include "shell/params/BattleParams.h"
 
@@ -40,6 +41,23 @@ TEST(Guides, EachFeatureIsShownOnceAtItsLevel) {
             game.gotoScene("SceneMenu");
             game.wait(1000);
             EXPECT_FALSE(pupil.isPointedAt());
+        }
+    }
+}
+
+TEST(Guides, TheHandLeavesTheWordsOfTheArenaLessonReadable) {
+    const HelpSteps steps = guideSteps("pvpBtn");
+    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+        DriverOptions options = newlyAt(4);
+        options.language = language;
+        Driver game(options);
+        Pupil pupil(game);
+        for (const HelpStep& step : steps) {
+            pupil.awaitStep();
+            const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
+            SCOPED_TRACE(fmt::format("{} in {}", key, language));
+            EXPECT_EQ(pupil.hiddenWords(key), 0);
+            pupil.follow();
         }
     }
 }

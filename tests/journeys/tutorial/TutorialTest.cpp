@@ -3,6 +3,7 @@
 #include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
+#include "screens/tutorial/HelpSteps.h"
 
 namespace torvane::dev {
 
@@ -122,6 +123,50 @@ TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     EXPECT_EQ(pupil.awaitStep(), "");
     EXPECT_FALSE(game.isShown("spotlight.guide"));
 }
+
+TEST_F(Tutorial, TheStepAfterAnAdvancementWaitsForItsPopupToClose) {
+    constexpr int throughTheHeroList = 12;
+    pupil.follow(stageLengths[0] + stageLengths[1] + throughTheHeroList);
+    pupil.awaitStep();
+    game.tapAt(game.node("spotlight.pointer").localToContent());
+    game.waitUntil([this] { return game.app().popups.getIsDisplay() != nullptr; });
+    game.wait(1000);
+    EXPECT_FALSE(pupil.isPointedAt());
+
+    game.tap("popup.okBtn");
+    game.wait(1000);
+    EXPECT_TRUE(pupil.isPointedAt());
+}
+
+TEST_F(Tutorial, OneOwlSpeaksAtTheSevenDayBoard) {
+    constexpr int throughTheClaim = 10;
+    pupil.follow(stageLengths[0] + stageLengths[1] + throughTheClaim);
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep8"));
+    ASSERT_EQ(game.overlay(), "SceneSevenDayOverlay");
+    EXPECT_TRUE(game.isShown("spotlight.textBox.text"));
+    EXPECT_TRUE(game.isShown("renwu"));
+    EXPECT_FALSE(game.isShown("spotlight.textBox.guide"));
+}
+
+/// Walks the main tutorial in one language.
+class EachLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(EachLanguage, TheHandLeavesTheWordsOfWhatItPointsAtReadable) {
+    Driver game({.account = {}, .language = GetParam()});
+    Pupil pupil(game);
+    pupil.logIn();
+    const HelpProgress& progress = game.app().help.progress;
+    while (game.app().help.isHelp()) {
+        pupil.awaitStep();
+        const HelpStep& step = stageSteps(progress.stage, progress.isResumed)[progress.step];
+        const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
+        SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
+        EXPECT_EQ(pupil.hiddenWords(key), 0);
+        pupil.follow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, EachLanguage, testing::Values("English", "Chinese", "TraditionalChinese"));
 
 /// Quits after each step of one stage in turn, and logs in again.
 class QuitAtEveryStep : public testing::TestWithParam<int> {};

@@ -2,6 +2,8 @@
 
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
+#include "screens/tutorial/HandPlacement.h"
+#include "shell/Guidance.h"
 
 namespace torvane::dev {
 
@@ -67,6 +69,18 @@ int Pupil::finishTutorial() {
         follow();
     }
     return presses;
+}
+
+double Pupil::hiddenWords(std::string_view key) const {
+    const Node& control = *game_.app().help.findBtn(key)->node;
+    const Box glove = gloveAt(game_.node("spotlight.pointer.hand").localToContent() - handOffset);
+    double area = 0;
+    for (const Box& caption : captionsAround(control, game_.app().engine.root(), game_.node("spotlight")).own) {
+        if (const Box hidden = caption.intersected(glove); !hidden.isEmpty()) {
+            area += hidden.width() * hidden.height();
+        }
+    }
+    return area;
 }
 
 int Pupil::watchPrologue(const std::function<void()>& glance) {

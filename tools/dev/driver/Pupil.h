@@ -29,6 +29,10 @@ public:
 
     bool isPointedAt() const { return game_.isShown("spotlight.pointer"); }
 
+    /// How much of the words of the spotlit control, registered under `key`, the hand hides: the area that they share
+    /// with the glove.
+    double hiddenWords(std::string_view key) const;
+
     /// Watches the prologue to its end, touching only its prompts, and glances at it between touches. Returns how many
     /// prompts there were.
     int watchPrologue(const std::function<void()>& glance = {});

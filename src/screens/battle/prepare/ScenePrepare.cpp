@@ -46,9 +46,11 @@ const catalog::LevelRecord& recordOf(const App& app, const PrepareParams& params
 }
 
 /// Shows the unit that the cell is named after.
-void addPortrait(App& app, Group& cell) {
+UnitIcon& addPortrait(App& app, Group& cell) {
     const icons::AvatarOptions look{.lock = true, .levelTag = true, .attackType = true};
-    icons::createAvatarItemWithoutData(app, cell.get<Group>("avatar"), cell.name, look).name = "portrait";
+    UnitIcon& portrait = icons::createAvatarItemWithoutData(app, cell.get<Group>("avatar"), cell.name, look);
+    portrait.name = "portrait";
+    return portrait;
 }
 
 } // namespace
@@ -222,9 +224,13 @@ void ScenePrepare::drawSoldiers() {
         Group& cell = build(*soldierGrid_, "soldierCell", soldierCells.place(index++));
         cell.name = name;
         cell.get<ui::Label>("foodcost").setText(record->foodcost);
-        addPortrait(app, cell);
+        UnitIcon& portrait = addPortrait(app, cell);
         cell.get("select").isVisible = isAmong(placed, name);
         if (soldier.level == 0) {
+            // Only a level's own team keeps a soldier whom the player does not have.
+            if (isAmong(placed, name)) {
+                showLent(app, portrait);
+            }
             onTap(cell, [this, name] { offerSoldier(name); });
         } else if (level_.soldierLimit) {
             cell.get("limit").isVisible = !isAmong(placed, name);

@@ -33,10 +33,19 @@ void TeamSlots::showSoldiers(const std::vector<std::string>& names) {
     }
 }
 
+void showLent(App& app, UnitIcon& icon) {
+    icon.unlock();
+    Handle(icon.find("lv")).remove();
+    icon.addTag(app.language["prepare_lent"]);
+}
+
 Node& TeamSlots::addSoldier(size_t slot, const std::string& name) {
-    Node& icon =
+    UnitIcon& icon =
         icons::createAvatarItemWithoutData(app_, soldierSlot(slot), name, {.levelTag = true, .attackType = true});
     icon.name = "member";
+    if (icon.level == 0) {
+        showLent(app_, icon);
+    }
     onTouchBegan(icon, [this, slot] { onSoldierTouched(slot); });
     return icon;
 }

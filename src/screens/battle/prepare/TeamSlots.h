@@ -8,6 +8,11 @@
 namespace torvane {
 
 class App;
+class UnitIcon;
+
+/// A soldier that the level lends the player, who does not have it: it looks like one of the team, with a tag that says
+/// so in place of its level.
+void showLent(App& app, UnitIcon& icon);
 
 /// The row of places at the foot of team preparation: one for the hero, and five for soldiers, numbered from 0. It only
 /// shows the team; the screen changes it.
