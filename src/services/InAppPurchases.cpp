@@ -210,7 +210,7 @@ catalog::Product InAppPurchases::productOf(const Transaction& transaction) const
 }
 
 void InAppPurchases::alert(std::string_view textKey) const {
-    context_.engine.native().showAlert({.message = context_.text(textKey)});
+    context_.engine.native().showAlert({.message = context_.text(textKey), .buttons = {context_.text("ok")}});
 }
 
 void InAppPurchases::showIndicator(bool isShown) {

@@ -73,7 +73,8 @@ App::App(AppOptions options)
       scenes(own<SceneWrapper>(*this)) {
     own<BackKey>(*this);
     services.standIns.hooks.moreGames = [this] {
-        engine.native().showAlert({.title = language["more_apps"], .message = language["more_apps_none"]});
+        engine.native().showAlert(
+            {.title = language["more_apps"], .message = language["more_apps_none"], .buttons = {language["ok"]}});
     };
     setLanguage(game.language.empty() ? languageFor(options.locale) : game.language);
 }

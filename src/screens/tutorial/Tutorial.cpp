@@ -118,15 +118,28 @@ std::string_view Tutorial::featureAt(int playerLevel) const {
     return {};
 }
 
+bool Tutorial::startsHere(std::string_view guide) const {
+    const HelpSteps steps = guideSteps(guide);
+    return !steps.empty() &&
+           (controlOf(steps[0]) || (steps.size() > 1 && steps[0].scene == "SceneMenu" && controlOf(steps[1])));
+}
+
 std::string_view Tutorial::dueGuide() const {
     const protocol::General& general = app_.serverData.general;
-    if (app_.help.isOpenHelp()) {
-        return featureAt(general.level);
+    const std::string_view serverGuide = general.openGuideModel.elite ? eliteGuide
+                                         : general.openGuideModel.s1  ? teamSoldierGuide
+                                                                      : "";
+    if (!app_.help.isOpenHelp()) {
+        return serverGuide;
     }
-    if (general.openGuideModel.elite) {
-        return eliteGuide;
+    // A feature's lesson that has not begun waits for its own screens, and meanwhile the server's guide may be shown
+    // on its screen: a player who reaches the arena's level before 1-6 meets the Cleric in time.
+    const std::string_view feature = featureAt(general.level);
+    const bool hasBegun = guide_ == feature && progress_.step > 0;
+    if (!serverGuide.empty() && !hasBegun && !startsHere(feature) && startsHere(serverGuide)) {
+        return serverGuide;
     }
-    return general.openGuideModel.s1 ? teamSoldierGuide : "";
+    return feature;
 }
 
 void Tutorial::openInit() {

@@ -32,6 +32,8 @@ private:
 
     /// The guided feature that opens at a level; empty when there is none.
     std::string_view featureAt(int playerLevel) const;
+    /// Whether the guide's first step, or the second of a lesson that a task led to, is on this screen.
+    bool startsHere(std::string_view guide) const;
     std::string_view dueGuide() const;
     void openInit();
     /// Counts a press of a guide's control, unless it has not done what the step asks.

@@ -37,6 +37,16 @@ TEST_F(Popups, AnAlertWearsTheBoardAndTheButtonsOfThePopups) {
     EXPECT_EQ(panelIn(game.node<Group>("alert.button1")), "images/btn_b");
 }
 
+TEST_F(Popups, TheOtherGamesAlertAnswersInThePlayersLanguage) {
+    app.setLanguage("Chinese");
+    app.iAds.interstitials.moregames();
+    EXPECT_THAT(game.texts(), Contains(app.language["more_apps_none"]));
+    EXPECT_THAT(game.texts(), Contains(app.language["ok"]));
+    EXPECT_THAT(game.texts(), Not(Contains("OK")));
+    game.tap("alert.button0");
+    EXPECT_FALSE(game.isShown("alert"));
+}
+
 TEST_F(Popups, OneIsOpenAtATimeAndTheNextMayFollowItsClosing) {
     scene().showPopup({.text = "first",
                        .onOk = [this] { scene().showPopup_M("too early"); },

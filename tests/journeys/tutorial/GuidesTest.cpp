@@ -175,6 +175,26 @@ TEST(Guides, TheClericCountsOnlyOnceHeHasJoined) {
     EXPECT_FALSE(pupil.isPointedAt());
 }
 
+TEST(Guides, TheClericIsShownWhileTheArenaLessonWaitsAtHome) {
+    DriverOptions options = withTeam({{.type = 1}});
+    options.prepare = [withCleric = options.prepare](server::Player& player) {
+        withCleric(player);
+        player.general.level = 4;
+        player.general.helpStep = 3;
+    };
+    Driver game(options);
+    Pupil pupil(game);
+    enterPrepare(game);
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep68"]);
+    pupil.follow();
+    game.wait(1000);
+    EXPECT_THAT(storedTeam(game), ElementsAre(1, 3));
+    EXPECT_FALSE(game.stored().general.openGuideModel.s1);
+
+    game.gotoScene("SceneMenu");
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep31"]);
+}
+
 } // namespace
 
 } // namespace torvane::dev
