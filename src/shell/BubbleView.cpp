@@ -39,6 +39,14 @@ double auraGain(const catalog::HaloParam& aura, int heroType) {
     }
 }
 
+/// A whole piece's picture carries its name, which the bubble's title beside it already gives.
+Group& withoutPieceName(Group& icon, const protocol::RewardItem& item) {
+    if (item.equipmentType != 0 && item.soulCount == 0) {
+        icon.get("label").isVisible = false;
+    }
+    return icon;
+}
+
 /// The figure that a skill's description names.
 double skillValue(const catalog::HeroRecord& hero, int skill) {
     if (skill == auraSkill) {
@@ -144,14 +152,15 @@ void BubbleView::fillSquads(const protocol::Team& team) {
 }
 
 void BubbleView::fill(const DayRewardsBubble& day) {
-    fillItem(icons::createImage(app_, *this, day.item).view, icons::titleOf(day.item));
+    fillItem(withoutPieceName(icons::createImage(app_, *this, day.item).view, day.item), icons::titleOf(day.item));
     setLabel("info.label3", app_.language.format("day_rewardsInfoTitle", day.day));
 }
 
 void BubbleView::fill(const PvpShopBubble& offer) {
     // A whole piece goes by its own name; only gems are described as gems.
     const catalog::ItemId id{offer.item.herotype, offer.item.equipmentType, offer.item.equiomentQuality};
-    fillItem(icons::createImage(app_, *this, offer.item).view, offer.item.soulCount > 0 ? id.soulId() : id.text());
+    fillItem(withoutPieceName(icons::createImage(app_, *this, offer.item).view, offer.item),
+             offer.item.soulCount > 0 ? id.soulId() : id.text());
     offerPurchase(offer.buy);
 }
 

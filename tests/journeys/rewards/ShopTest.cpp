@@ -125,6 +125,15 @@ TEST_F(Shop, TheArenaShopNamesAWholePieceByItselfAndGemsAsGems) {
     }
 }
 
+TEST_F(Shop, AWholePieceInTheArenaShopIsNamedOnceAndGemsKeepTheirCount) {
+    game.showOverlay("ScenePvPOverlay_rewards");
+    for (const auto& [slot, isLabelShown] : {std::pair{"item4", false}, std::pair{"item5", true}}) {
+        game.tap(std::string(slot) + ".face");
+        EXPECT_EQ(game.isShown("bubble.info.head_bgB.label"), isLabelShown) << slot;
+        game.tapAt({0, 0});
+    }
+}
+
 TEST_F(Shop, AShortageSendsNothing) {
     game.edit([](server::Player& player) { player.general.diamonds = player.general.pvpCoins = 0; });
     for (const char* shop : {"treasureShop", "ScenePvPOverlay_rewards"}) {
