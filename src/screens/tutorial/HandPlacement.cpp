@@ -14,6 +14,8 @@ constexpr Box gloveFromTip{-18, -6, 108, 104};
 constexpr double captionGap = 6;
 /// How far the fingertip may stand outside the control and its words, on their rim.
 constexpr double rimMargin = 28;
+/// How far from the fingertip a tap still counts as a tap where it points.
+constexpr double fingertipReach = 24;
 /// A word of the control itself counts as much as this many of its neighbours'.
 constexpr double ownWeight = 4;
 
@@ -61,7 +63,11 @@ Box gloveAt(Vec2 fingertip) {
             fingertip.y + gloveFromTip.bottom};
 }
 
-Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasBottom) {
+bool isWithinReach(Vec2 fingertip, Vec2 point) {
+    return (point - fingertip).length() <= fingertipReach;
+}
+
+Vec2 placeFingertip(const Box& control, const Captions& captions, Vec2 canvas) {
     const Vec2 centre = control.centre();
     std::vector<Vec2> tips{centre};
     for (const Box& caption : captions.own) {
@@ -80,8 +86,9 @@ Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasB
     Vec2 best = centre;
     double lowest = cost(centre);
     for (const Vec2 tip : tips) {
-        // Half the glove stays on the canvas, unless the hand at rest already stands as low.
-        const bool isSeen = tip.y <= centre.y || tip.y + gloveFromTip.bottom / 2 <= canvasBottom;
+        // Half the glove stays on the canvas, unless the hand at rest already stands as far out.
+        const bool isSeen = (tip.y <= centre.y || tip.y + gloveFromTip.bottom / 2 <= canvas.y) &&
+                            (tip.x <= centre.x || tip.x + gloveFromTip.right / 2 <= canvas.x);
         const double hidden = cost(tip);
         const bool isNearer = hidden == lowest && (tip - centre).length() < (best - centre).length();
         if (rim.contains(tip) && isSeen && (hidden < lowest || isNearer)) {
