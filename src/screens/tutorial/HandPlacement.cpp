@@ -14,8 +14,6 @@ constexpr Box gloveFromTip{-18, -6, 108, 104};
 constexpr double captionGap = 6;
 /// How far the fingertip may stand outside the control and its words, on their rim.
 constexpr double rimMargin = 28;
-/// How far from the fingertip a tap still counts as a tap where it points.
-constexpr double fingertipReach = 24;
 /// A word of the control itself counts as much as this many of its neighbours'.
 constexpr double ownWeight = 4;
 
@@ -61,10 +59,6 @@ Captions captionsAround(const Node& control, const Node& screen, const Node& ski
 Box gloveAt(Vec2 fingertip) {
     return {fingertip.x + gloveFromTip.left, fingertip.y + gloveFromTip.top, fingertip.x + gloveFromTip.right,
             fingertip.y + gloveFromTip.bottom};
-}
-
-bool isWithinReach(Vec2 fingertip, Vec2 point) {
-    return (point - fingertip).length() <= fingertipReach;
 }
 
 Vec2 placeFingertip(const Box& control, const Captions& captions, Vec2 canvas) {

@@ -21,9 +21,6 @@ Captions captionsAround(const Node& control, const Node& screen, const Node& ski
 /// What the hand covers when its fingertip is at a point, as it taps and as it lifts.
 Box gloveAt(Vec2 fingertip);
 
-/// Whether a tap at `point` is one where the fingertip points, even on the rim beside its control.
-bool isWithinReach(Vec2 fingertip, Vec2 point);
-
 /// Where the fingertip taps a control: at its centre, or else just below or beside one of its captions, wherever
 /// the glove hides the fewest words while the fingertip stays on the control or its rim and half the glove on
 /// the canvas of size `canvas`; of two such places, the nearer.

@@ -150,8 +150,8 @@ void Spotlight::addTextBox() {
 }
 
 void Spotlight::judge(Vec2 point) {
-    // The player taps where the finger points, which may be beside the control's words rather than on the control.
-    if (!target_->contains(point) && !(fingertip_ && isWithinReach(*fingertip_, point))) {
+    // A newcomer taps the hand itself, which may stand beside the control's words rather than on the control.
+    if (!target_->contains(point) && !(fingertip_ && gloveAt(*fingertip_).contains(point))) {
         hint_->setAnimation(0, "loop", false);
         return;
     }
