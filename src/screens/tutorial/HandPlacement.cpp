@@ -61,7 +61,7 @@ Box gloveAt(Vec2 fingertip) {
             fingertip.y + gloveFromTip.bottom};
 }
 
-Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasBottom) {
+Vec2 placeFingertip(const Box& control, const Captions& captions, Vec2 canvas) {
     const Vec2 centre = control.centre();
     std::vector<Vec2> tips{centre};
     for (const Box& caption : captions.own) {
@@ -80,8 +80,9 @@ Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasB
     Vec2 best = centre;
     double lowest = cost(centre);
     for (const Vec2 tip : tips) {
-        // Half the glove stays on the canvas, unless the hand at rest already stands as low.
-        const bool isSeen = tip.y <= centre.y || tip.y + gloveFromTip.bottom / 2 <= canvasBottom;
+        // Half the glove stays on the canvas, unless the hand at rest already stands as far out.
+        const bool isSeen = (tip.y <= centre.y || tip.y + gloveFromTip.bottom / 2 <= canvas.y) &&
+                            (tip.x <= centre.x || tip.x + gloveFromTip.right / 2 <= canvas.x);
         const double hidden = cost(tip);
         const bool isNearer = hidden == lowest && (tip - centre).length() < (best - centre).length();
         if (rim.contains(tip) && isSeen && (hidden < lowest || isNearer)) {

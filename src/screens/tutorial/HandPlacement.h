@@ -21,8 +21,9 @@ Captions captionsAround(const Node& control, const Node& screen, const Node& ski
 /// What the hand covers when its fingertip is at a point, as it taps and as it lifts.
 Box gloveAt(Vec2 fingertip);
 
-/// Where the fingertip taps a control: at its centre, or else just below or beside one of its captions, wherever the
-/// glove hides the fewest words while it stays on the control and on the canvas; of two such places, the nearer.
-Vec2 placeFingertip(const Box& control, const Captions& captions, double canvasBottom);
+/// Where the fingertip taps a control: at its centre, or else just below or beside one of its captions, wherever
+/// the glove hides the fewest words while the fingertip stays on the control or its rim and half the glove on
+/// the canvas of size `canvas`; of two such places, the nearer.
+Vec2 placeFingertip(const Box& control, const Captions& captions, Vec2 canvas);
 
 } // namespace torvane

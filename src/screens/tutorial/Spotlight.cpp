@@ -94,8 +94,8 @@ void Spotlight::placeHand(const Node& control) {
     if (textBox_) {
         captions.others.push_back(textBox_->get("board").contentBounds());
     }
-    const Vec2 fingertip = placeFingertip(*target_, captions, engine().size().y);
-    marker_->get("hand").setPosition(handOffset + fingertip - target_->centre());
+    fingertip_ = placeFingertip(*target_, captions, engine().size());
+    marker_->get("hand").setPosition(handOffset + *fingertip_ - target_->centre());
 }
 
 bool Spotlight::isCovered(const Node* control) const {
@@ -122,6 +122,7 @@ void Spotlight::moveTo(const Box& target) {
         addTextBox();
     }
     target_ = target;
+    fingertip_.reset();
     marker_->setPosition(target.centre());
     dim_.cutHole(engine().resources().image("HelpMode/brush.png"), target.centre() - dim_.position());
     if (textBox_) {
@@ -149,7 +150,8 @@ void Spotlight::addTextBox() {
 }
 
 void Spotlight::judge(Vec2 point) {
-    if (!target_->contains(point)) {
+    // A newcomer taps the hand itself, which may stand beside the control's words rather than on the control.
+    if (!target_->contains(point) && !(fingertip_ && gloveAt(*fingertip_).contains(point))) {
         hint_->setAnimation(0, "loop", false);
         return;
     }

@@ -40,6 +40,8 @@ private:
     Snapshot& dim_;
     /// Where the control was last seen; none until the spotlight is placed.
     std::optional<Box> target_;
+    /// Where the hand points on it, in the content area, once placed.
+    std::optional<Vec2> fingertip_;
     Handle<Group> marker_;
     Handle<ui::SkeletonObject> hint_;
     Handle<Group> textBox_;

@@ -6,7 +6,7 @@ namespace torvane {
 
 namespace {
 
-constexpr double canvasBottom = 640;
+constexpr Vec2 canvas{960, 640};
 
 bool hidesAny(Vec2 fingertip, const std::vector<Box>& captions) {
     return std::ranges::any_of(captions,
@@ -27,19 +27,27 @@ TEST(HandPlacement, TheFingertipLeavesEveryWordReadableWhereItCan) {
     const Box neighbourBelow = Box::around({340, 360}, {100, 24});
     const Box plate = Box::around({400, 400}, {80, 80});
     const Box nameAbove = Box::around({400, 340}, {90, 24});
+    // A place on a map, named at its foot, and a building at the canvas's right edge, named on its lowest part.
+    const Box island = Box::around({400, 420}, {180, 140});
+    const Box islandName = Box::around({400, 505}, {120, 26});
+    const Box building = Box::around({870, 422}, {160, 160});
+    const Box buildingName = Box::around({870, 492}, {81, 22});
     for (const Case& each : {
              Case{"a button without words", button, {}, true},
              Case{"a caption on the button", button, {{caption}, {}}, false},
              Case{"a caption at the foot of the canvas", lowButton, {{lowCaption}, {}}, false},
              Case{"a neighbour's words below", button, {{caption}, {neighbourBelow}}, false},
              Case{"words clear of the hand at rest", plate, {{nameAbove}, {}}, true},
+             Case{"a name below the control", island, {{islandName}, {}}, false},
+             Case{"a control at the right edge", building, {{buildingName}, {}}, false},
          }) {
         SCOPED_TRACE(each.what);
-        const Vec2 tip = placeFingertip(each.control, each.captions, canvasBottom);
+        const Vec2 tip = placeFingertip(each.control, each.captions, canvas);
         EXPECT_EQ(tip == each.control.centre(), each.isAtCentre);
         EXPECT_FALSE(hidesAny(tip, each.captions.own));
         EXPECT_FALSE(hidesAny(tip, each.captions.others));
-        EXPECT_LE(tip.y, std::max(each.control.centre().y, canvasBottom - gloveAt({}).bottom / 2));
+        EXPECT_LE(tip.y, std::max(each.control.centre().y, canvas.y - gloveAt({}).bottom / 2));
+        EXPECT_LE(tip.x, std::max(each.control.centre().x, canvas.x - gloveAt({}).right / 2));
     }
 }
 
@@ -48,7 +56,7 @@ TEST(HandPlacement, AControlsOwnWordsComeBeforeItsNeighbours) {
     const Box caption = Box::around({400, 620}, {120, 24});
     // A neighbour right beside it, and no room below: the hand can only choose whose words it hides.
     const Box neighbour = Box::around({560, 620}, {160, 24});
-    const Vec2 tip = placeFingertip(button, {{caption}, {neighbour}}, canvasBottom);
+    const Vec2 tip = placeFingertip(button, {{caption}, {neighbour}}, canvas);
     EXPECT_FALSE(hidesAny(tip, {caption}));
     EXPECT_TRUE(hidesAny(tip, {neighbour}));
 }

@@ -58,7 +58,15 @@ void Pupil::carryOn() {
 void Pupil::follow(int steps) {
     for (int step = 0; step < steps; ++step) {
         awaitStep();
-        game_.tapAt(game_.node("spotlight.pointer").localToContent());
+        const Node* spotlight = &game_.node("spotlight");
+        const HelpProgress before = game_.app().help.progress;
+        game_.tapAt(fingertip());
+        const HelpProgress& after = game_.app().help.progress;
+        if (isPointedAt() && &game_.node("spotlight") == spotlight && after.stage == before.stage &&
+            after.step == before.step) {
+            throw std::runtime_error(fmt::format("A tap where the hand points did nothing at step {} of stage {} in {}",
+                                                 after.step + 1, after.stage, game_.scene()));
+        }
     }
 }
 
@@ -71,9 +79,13 @@ int Pupil::finishTutorial() {
     return presses;
 }
 
+Vec2 Pupil::fingertip() const {
+    return game_.node("spotlight.pointer.hand").localToContent() - handOffset;
+}
+
 double Pupil::hiddenWords(std::string_view key) const {
     const Node& control = *game_.app().help.findBtn(key)->node;
-    const Box glove = gloveAt(game_.node("spotlight.pointer.hand").localToContent() - handOffset);
+    const Box glove = gloveAt(fingertip());
     double area = 0;
     for (const Box& caption : captionsAround(control, game_.app().engine.root(), game_.node("spotlight")).own) {
         if (const Box hidden = caption.intersected(glove); !hidden.isEmpty()) {

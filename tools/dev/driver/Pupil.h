@@ -21,13 +21,16 @@ public:
     /// Plays on until the spotlight is up, and returns what the guide says there.
     std::string awaitStep();
 
-    /// Presses the spotlit control, so many times.
+    /// Presses where the hand's fingertip points, so many times.
     void follow(int steps = 1);
 
     /// Returns the number of presses that it took to end the main tutorial.
     int finishTutorial();
 
     bool isPointedAt() const { return game_.isShown("spotlight.pointer"); }
+
+    /// Where the hand's fingertip taps, in the content area.
+    Vec2 fingertip() const;
 
     /// How much of the words of the spotlit control, registered under `key`, the hand hides: the area that they share
     /// with the glove.
