@@ -42,7 +42,9 @@ Vec2 into(const Box& box, const Box& area) {
     return {along(box.left, box.right, area.left, area.right), along(box.top, box.bottom, area.top, area.bottom)};
 }
 
-/// The health bar of a tall boss is at the screen's top edge, under the HUD, and a unit may stand at a side.
+/// The health bar of a tall boss is at the screen's top edge, under the HUD, and a unit may stand at a side. A number
+/// comes in from a side by at most half its width, as a health bar does, so that it leaves the screen with its unit.
+/// One that is not seen even then stays where it is: pulled onto the screen, it would drift as the camera pans.
 void keepClearOfHud(Group& figure, const Role& role, const NumberStyle& style) {
     const Box digits = figure.localBounds().value_or(Box());
     // Everywhere it goes while it floats away.
@@ -52,7 +54,13 @@ void keepClearOfHud(Group& figure, const Role& role, const NumberStyle& style) {
     const Group& field = *figure.parent();
     const Box onScreen = field.worldTransform().apply(swept.moved(figure.position()));
     const Box screen{0, 0, role.engine().width(), role.engine().height()};
-    const Vec2 shift = placeClear(onScreen, screen, role.battle().view().hudBoxes(), hudGap);
+    const double halfWidth = onScreen.width() / 2;
+    const Box reach{std::min(screen.left, onScreen.left + halfWidth), screen.top,
+                    std::max(screen.right, onScreen.right - halfWidth), screen.bottom};
+    const Vec2 shift = placeClear(onScreen, reach, role.battle().view().hudBoxes(), hudGap);
+    if (onScreen.moved(shift).intersected(screen).isEmpty()) {
+        return;
+    }
     const Vec2 start = onScreen.centre();
     figure.setPosition(figure.position() + field.contentToLocal(start + shift) - field.contentToLocal(start));
 }
