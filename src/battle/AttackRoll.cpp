@@ -15,19 +15,24 @@ AttackDice::AttackDice(const catalog::AttackStats& stats)
       slowPro(stats.slowPro),
       slow{stats.slowTime, stats.slowMulti} {}
 
-AttackRoll AttackDice::roll(Random& random) const {
+AttackRoll AttackDice::roll(Random& random, const AttackOverrides& overrides) const {
     AttackRoll result;
-    if (random.chance(critPro)) {
+    if (random.chance(critPro + overrides.exCritPro)) {
         result.crit = critMulti;
     }
-    if (const int die = random.between(1, 100); die <= beatPro) {
+    const double beatChance = beatPro + overrides.exBeatPro;
+    if (const int die = random.between(1, 100); die <= beatChance) {
         result.impact = beat;
-    } else if (die <= beatPro + stunPro) {
+    } else if (die <= beatChance + stunPro + overrides.exStunPro) {
         result.impact = {Impact::State::Stun, stunTime};
     }
-    if (random.chance(slowPro)) {
+    if (random.chance(slowPro + overrides.exSlowPro)) {
         result.slow = slow;
     }
+    result.crit = overrides.crit.value_or(result.crit);
+    result.slow = overrides.slow.value_or(result.slow);
+    result.impact.state = overrides.state.value_or(result.impact.state);
+    result.impact.stateparam = overrides.stateparam.value_or(result.impact.stateparam);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "catalog/UnitRecord.h"
 
 namespace torvane {
@@ -36,6 +38,19 @@ struct AttackRoll {
     bool isCritical() const { return crit > 1; }
 };
 
+/// What an attack makes of its roll: chances added to the attacker's, in percent, and outcomes that it has whatever the
+/// dice say. The dice are thrown all the same.
+struct AttackOverrides {
+    double exCritPro = 0;
+    double exBeatPro = 0;
+    double exStunPro = 0;
+    double exSlowPro = 0;
+    std::optional<double> crit;
+    std::optional<Slow> slow;
+    std::optional<Impact::State> state;
+    std::optional<double> stateparam;
+};
+
 /// An attacker's chances, in percent. A copy serves a spell that outlives its caster.
 struct AttackDice {
     explicit AttackDice(const catalog::AttackStats& stats);
@@ -50,7 +65,7 @@ struct AttackDice {
     Slow slow;
 
     /// A knock-back and a stun share one die, so a hit has at most one of them.
-    AttackRoll roll(Random& random) const;
+    AttackRoll roll(Random& random, const AttackOverrides& overrides = {}) const;
 };
 
 /// One blow as its target receives it.

@@ -64,6 +64,9 @@ CollisionFilter filterNamed(const std::string& name, Side side) {
 }
 
 Fixture outlineOf(const Json& row, CollisionFilter filter) {
+    if (row.contains("radius")) {
+        return {.radius = row["radius"].get<double>(), .filter = filter};
+    }
     if (row.contains("box")) {
         const auto box = row["box"].get<std::array<double, 4>>();
         return Fixture::box({box[0], box[1], box[2], box[3]}, filter);
@@ -77,7 +80,8 @@ Fixture outlineOf(const Json& row, CollisionFilter filter) {
 
 } // namespace
 
-CollisionShapes::CollisionShapes(const std::filesystem::path& file, const catalog::Catalog& catalog) : file_(file) {
+CollisionShapes::CollisionShapes(const std::filesystem::path& file, const catalog::Catalog& catalog, double scale)
+    : file_(file) {
     const auto generateBothSides = [this](const catalog::UnitRecord& record) {
         generate(record, Side::Player);
         generate(record, Side::Enemy, "Enemy");
@@ -100,6 +104,7 @@ CollisionShapes::CollisionShapes(const std::filesystem::path& file, const catalo
     } catch (const std::out_of_range&) {
         throw FileError(file, "a shape has an unknown filter");
     }
+    scaleBy(scale);
 }
 
 const std::vector<Fixture>& CollisionShapes::get(std::string_view name) const {
@@ -135,6 +140,17 @@ void CollisionShapes::read() {
                 fixtures.push_back(facing(side, outlineOf(row, filterNamed(name, side))));
             }
             shapes_[row[key]] = std::move(fixtures);
+        }
+    }
+}
+
+void CollisionShapes::scaleBy(double factor) {
+    for (auto& [name, fixtures] : shapes_) {
+        for (Fixture& fixture : fixtures) {
+            for (Vec2& corner : fixture.polygon) {
+                corner = corner * factor;
+            }
+            fixture.radius *= factor;
         }
     }
 }

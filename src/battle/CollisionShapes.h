@@ -45,7 +45,9 @@ constexpr CollisionFilter bodyOf(catalog::Side side) {
 /// skills and buildings, and the exceptions, come from a file.
 class CollisionShapes {
 public:
-    CollisionShapes(const std::filesystem::path& file, const catalog::Catalog& catalog);
+    /// `scale` multiplies every corner and every radius. Each table starts from the sizes as written, so that one
+    /// built at another scale never scales another's twice.
+    CollisionShapes(const std::filesystem::path& file, const catalog::Catalog& catalog, double scale = 1);
 
     /// Throws a FileError for a name that it lacks.
     const std::vector<Fixture>& get(std::string_view name) const;
@@ -53,6 +55,7 @@ public:
 private:
     void generate(const catalog::UnitRecord& record, catalog::Side side, const std::string& prefix = {});
     void read();
+    void scaleBy(double factor);
 
     std::filesystem::path file_;
     std::map<std::string, std::vector<Fixture>, std::less<>> shapes_;

@@ -34,18 +34,6 @@ constexpr double swollenScale = 2;
 /// Between a number and the HUD, so that a camera that follows the fight does not carry it straight in.
 constexpr double hudGap = 8;
 
-Box moved(const Box& box, Vec2 shift) {
-    return {box.left + shift.x, box.top + shift.y, box.right + shift.x, box.bottom + shift.y};
-}
-
-Box scaled(const Box& box, double factor) {
-    return {box.left * factor, box.top * factor, box.right * factor, box.bottom * factor};
-}
-
-Box grown(const Box& box, double margin) {
-    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
-}
-
 /// The move that brings a box inside an area, or its top left corner when it is too big.
 Vec2 into(const Box& box, const Box& area) {
     const auto along = [](double low, double high, double areaLow, double areaHigh) {
@@ -54,17 +42,25 @@ Vec2 into(const Box& box, const Box& area) {
     return {along(box.left, box.right, area.left, area.right), along(box.top, box.bottom, area.top, area.bottom)};
 }
 
-/// The health bar of a tall boss is at the screen's top edge, under the HUD, and a unit may stand at a side.
+/// The health bar of a tall boss is at the screen's top edge, under the HUD, and a unit may stand at a side. A number
+/// comes in from a side by at most half its width, as a health bar does, so that it leaves the screen with its unit.
+/// One that is not seen even then stays where it is: pulled onto the screen, it would drift as the camera pans.
 void keepClearOfHud(Group& figure, const Role& role, const NumberStyle& style) {
     const Box digits = figure.localBounds().value_or(Box());
     // Everywhere it goes while it floats away.
-    const Box swept = scaled(digits, numberScale)
-                          .united(moved(scaled(digits, swollenScale), {0, -style.rise}))
-                          .united(moved(digits, {0, -2 * style.rise}));
+    const Box swept = digits.scaled(numberScale)
+                          .united(digits.scaled(swollenScale).moved({0, -style.rise}))
+                          .united(digits.moved({0, -2 * style.rise}));
     const Group& field = *figure.parent();
-    const Box onScreen = field.worldTransform().apply(moved(swept, figure.position()));
+    const Box onScreen = field.worldTransform().apply(swept.moved(figure.position()));
     const Box screen{0, 0, role.engine().width(), role.engine().height()};
-    const Vec2 shift = placeClear(onScreen, screen, role.battle().view().hudBoxes(), hudGap);
+    const double halfWidth = onScreen.width() / 2;
+    const Box reach{std::min(screen.left, onScreen.left + halfWidth), screen.top,
+                    std::max(screen.right, onScreen.right - halfWidth), screen.bottom};
+    const Vec2 shift = placeClear(onScreen, reach, role.battle().view().hudBoxes(), hudGap);
+    if (onScreen.moved(shift).intersected(screen).isEmpty()) {
+        return;
+    }
     const Vec2 start = onScreen.centre();
     figure.setPosition(figure.position() + field.contentToLocal(start + shift) - field.contentToLocal(start));
 }
@@ -121,19 +117,19 @@ Vec2 placeClear(const Box& box, const Box& area, const std::vector<Box>& obstacl
     for (int round = 0; round < rounds && !placings.empty(); ++round) {
         std::vector<Vec2> next;
         for (const Vec2 shift : placings) {
-            const Box placed = moved(box, shift);
+            const Box placed = box.moved(shift);
             const auto met = std::ranges::find_if(
-                obstacles, [&](const Box& obstacle) { return !placed.intersected(grown(obstacle, gap)).isEmpty(); });
+                obstacles, [&](const Box& obstacle) { return !placed.intersected(obstacle.grown(gap)).isEmpty(); });
             if (met == obstacles.end()) {
                 if (!best || shift.length() < best->length()) {
                     best = shift;
                 }
                 continue;
             }
-            const Box around = grown(*met, gap);
+            const Box around = met->grown(gap);
             for (const Vec2 step : {Vec2(0, around.bottom - placed.top), Vec2(0, around.top - placed.bottom),
                                     Vec2(around.left - placed.right, 0), Vec2(around.right - placed.left, 0)}) {
-                next.push_back(shift + step + into(moved(placed, step), area));
+                next.push_back(shift + step + into(placed.moved(step), area));
             }
         }
         placings = std::move(next);

@@ -21,7 +21,8 @@ void finishEffect(Skeleton& effect, std::string_view animation);
 
 enum class NumberKind { Damage, Critical, Cure };
 
-/// Floats a whole number up from a role's health bar, inside the screen and clear of the HUD.
+/// Floats a whole number up from a role's health bar. One that is seen keeps clear of the HUD and between the screen's
+/// top and bottom, and comes in from a side by at most half its width.
 void showNumber(Role& role, double number, NumberKind kind);
 
 /// The least move that brings a box inside `area` and at least `gap` away from every obstacle; when there is none,

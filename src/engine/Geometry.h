@@ -55,6 +55,12 @@ struct Box {
         return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
     }
 
+    constexpr Box moved(Vec2 shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
+    /// About the origin, as a figure's box is when the figure is scaled.
+    constexpr Box scaled(double factor) const { return {left * factor, top * factor, right * factor, bottom * factor}; }
+    /// By `margin` on every side; a negative margin shrinks it.
+    constexpr Box grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+
     Box united(const Box& other) const;
     Box intersected(const Box& other) const;
     constexpr bool operator==(const Box&) const = default;

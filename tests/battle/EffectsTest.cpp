@@ -52,5 +52,46 @@ TEST(Effects, TheNumbersOfATallBossAtTheEdgeStayOnTheScreenAndClearOfTheHudAllTh
     }
 }
 
+TEST(Effects, ANumberComesInFromTheEdgeByAtMostHalfItsWidthAndStaysPutWhileItsUnitIsOutOfView) {
+    struct Case {
+        std::string_view unit;
+        double pastTheEdge; ///< Of its health bar, beyond the screen's right edge.
+        double shift;       ///< To the left, in halves of the number's width at its widest.
+        bool isSeen;
+        bool isWhole;
+        bool isUnderHud = false;
+    };
+    const Case cases[] = {
+        {"far beyond the edge", 300, 0, false, false},
+        {"half off", 0, 1, true, true},
+        {"mostly off", 20, 1, true, false},
+        {"under the HUD", -400, 0, true, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.unit);
+        Field field;
+        const double width = field.engine.width();
+        Dummy& unit = field.dummy(Side::Enemy, width + each.pastTheEdge);
+        const double barY = unit.y + unit.bloodBarOffset.y + field.battle.y;
+        const Box hud{0, 0, width, barY + 20};
+        if (each.isUnderHud) {
+            field.hudParts = {hud};
+        }
+        showNumber(unit, 123, NumberKind::Damage);
+        const Handle number(unit.get<Group>("number"));
+        const double widest = 2 * number->width();
+        EXPECT_NEAR(unit.bloodBarOffset.x - number->x, each.shift * widest / 2, 1e-9);
+        for (double ms = 0; number; ms += Engine::frameMs) {
+            SCOPED_TRACE(ms);
+            const Box box = number->contentBounds();
+            EXPECT_EQ(box.left < width, each.isSeen);
+            EXPECT_TRUE(!each.isWhole || box.right <= width);
+            EXPECT_TRUE(!each.isUnderHud || box.top >= hud.bottom);
+            ASSERT_LT(ms, 1000);
+            field.run(Engine::frameMs);
+        }
+    }
+}
+
 } // namespace
 } // namespace torvane::battle

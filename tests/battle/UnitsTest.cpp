@@ -386,5 +386,55 @@ TEST(UnitRules, AKnockBackAndAStunShareOneDie) {
     EXPECT_NEAR(stuns, 800, 80);
 }
 
+TEST(UnitRules, AnAttackAddsToTheChancesOrOverridesTheOutcomesButTheDiceAreThrownAllTheSame) {
+    catalog::AttackStats none;
+    none.critMulti = 1.8;
+    none.beatDis = 50;
+    none.stunTime = 1.5;
+    none.slowTime = 2;
+    none.slowMulti = 0.5;
+    catalog::AttackStats sure = none;
+    sure.critPro = sure.beatPro = sure.slowPro = 100;
+    struct Case {
+        std::string_view what;
+        const catalog::AttackStats& stats;
+        AttackOverrides overrides;
+        AttackRoll roll;
+    };
+    const Case cases[] = {
+        {"an empty state takes the knock-back away; crit and slow are still rolled",
+         sure,
+         {.state = Impact::State::None, .stateparam = 0},
+         {.crit = 1.8, .slow = {2, 0.5}}},
+        {"a heavy knock-back of its own, whatever the die says",
+         none,
+         {.state = Impact::State::Beated2, .stateparam = 80},
+         {.impact = {Impact::State::Beated2, 80}}},
+        {"a certain crit, knock-back and slow",
+         none,
+         {.exCritPro = 100, .exBeatPro = 100, .exSlowPro = 100},
+         {.crit = 1.8, .impact = {Impact::State::Beated, 50}, .slow = {2, 0.5}}},
+        {"a stun where no knock-back comes first", none, {.exStunPro = 100}, {.impact = {Impact::State::Stun, 1.5}}},
+        {"the knock-back's share comes first",
+         none,
+         {.exBeatPro = 100, .exStunPro = 100},
+         {.impact = {Impact::State::Beated, 50}}},
+        {"no crit and no slow", sure, {.crit = 1, .slow = Slow()}, {.impact = {Impact::State::Beated, 50}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Random random(1);
+        Random plain(1);
+        const AttackRoll roll = AttackDice(each.stats).roll(random, each.overrides);
+        EXPECT_EQ(roll.crit, each.roll.crit);
+        EXPECT_EQ(roll.impact.state, each.roll.impact.state);
+        EXPECT_EQ(roll.impact.stateparam, each.roll.impact.stateparam);
+        EXPECT_EQ(roll.slow.seconds, each.roll.slow.seconds);
+        EXPECT_EQ(roll.slow.factor, each.roll.slow.factor);
+        AttackDice(each.stats).roll(plain);
+        EXPECT_EQ(random.between(1, 1000), plain.between(1, 1000));
+    }
+}
+
 } // namespace
 } // namespace torvane::battle

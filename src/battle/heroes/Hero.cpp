@@ -246,9 +246,9 @@ void Hero::die() {
     hideBloodBar();
 }
 
-Strike Hero::skillStrike(int button, int maxTargetNum) const {
+Strike Hero::skillStrike(int button, int maxTargetNum, const AttackOverrides& overrides) const {
     const std::array params{&record_.skill1Params, &record_.skill2Params, &record_.skill3Params};
-    Strike strike = Strike::of(info, params.at(button - 1)->front(), setAttackObjInfo());
+    Strike strike = Strike::of(info, params.at(button - 1)->front(), setAttackObjInfo(overrides));
     strike.maxTargetNum = maxTargetNum;
     strike.isMagic = true;
     return strike;

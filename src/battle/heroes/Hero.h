@@ -63,8 +63,8 @@ protected:
     virtual void executeBlow(Unit& victim, const SkeletonEvent& event);
     void dealExecuteBlow(Unit& victim, Impact impact = {});
 
-    /// A magic strike with a fresh roll and the power of a button's skill.
-    Strike skillStrike(int button, int maxTargetNum) const;
+    /// A magic strike with the power of a button's skill and a fresh roll, which the skill may override.
+    Strike skillStrike(int button, int maxTargetNum, const AttackOverrides& overrides = {}) const;
 
     /// The name of one of its skills' shapes, for the side that it fights on: `shapeOf("skill1")`.
     std::string shapeOf(std::string_view skill) const;

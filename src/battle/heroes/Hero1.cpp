@@ -60,8 +60,7 @@ void Hero1::bladeWave() {
     wave.xScale = facing();
     battle().createEffect(wave, effectSource(effects), "hero_bullet", {0, -72}, {.onDone = [&wave] { wave.remove(); }});
 
-    Strike strike = skillStrike(1, waveTargets);
-    strike.roll.impact = {Impact::State::Beated2, wavePush};
+    Strike strike = skillStrike(1, waveTargets, {.state = Impact::State::Beated2, .stateparam = wavePush});
     strike.notRemoveEffect = true;
     strike.attackEffect = hitLook(effects, "hitfx", 3);
     wave.launch(shapeOf("skill1"), {waveSpeed * forward(), 0});
@@ -79,8 +78,7 @@ void Hero1::beginRage() {
 }
 
 void Hero1::stunBlast() {
-    Strike strike = skillStrike(3, blastTargets);
-    strike.roll.impact = {Impact::State::Stun, blastStunSeconds};
+    Strike strike = skillStrike(3, blastTargets, {.state = Impact::State::Stun, .stateparam = blastStunSeconds});
     stunBlast_ =
         AttackObject::createArea(battle(), pointAhead(0, -50), shapeOf("skill2"), std::move(strike), std::nullopt);
 }

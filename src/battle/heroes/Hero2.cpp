@@ -45,8 +45,7 @@ void Hero2::castSkill(int button) {
 }
 
 void Hero2::piercingArrow() {
-    Strike strike = skillStrike(1, pierceTargets);
-    strike.roll.impact = {Impact::State::Beated2, piercePush};
+    Strike strike = skillStrike(1, pierceTargets, {.state = Impact::State::Beated2, .stateparam = piercePush});
     strike.notRemoveEffect = true;
     AttackObject& arrow = attackMethods::AnimatedProjectile(*this, effects, "skill1", pointAhead(150, -60)).object;
     arrow.launch(shapeOf("skill1"), {info.bulletSpeed * forward(), 0});
@@ -78,9 +77,8 @@ void Hero2::stunStorm() {
 }
 
 void Hero2::stormBlast(Vec2 centre) {
-    Strike strike = skillStrike(2, everyTarget);
+    Strike strike = skillStrike(2, everyTarget, {.state = Impact::State::Stun, .stateparam = stormStunSeconds});
     strike.isMagic = false;
-    strike.roll.impact = {Impact::State::Stun, stormStunSeconds};
     strike.attackEffect = [source = effectSource(effects), mirror = -facing()](Role& struck) {
         ui::SkeletonObject& eddy =
             struck.battle().createEffect(struck, source, "skill2hit_loop", {0, 8}, {.loop = true, .loops = 3});
@@ -104,8 +102,7 @@ void Hero2::shootRainArrow() {
     const int lane = random.between(1, 4);
     const double speed = info.bulletSpeed * random.between(80, 100) / 100;
     const double angle = toRadians(rainDegrees + random.between(-5, 5));
-    Strike strike = skillStrike(3, rainTargets);
-    strike.roll.impact = {};
+    Strike strike = skillStrike(3, rainTargets, {.state = Impact::State::None, .stateparam = 0});
     AttackObject& arrow = attackMethods::imageProjectile(*this, "fx1_2", pointAhead(10, -130), lane);
     arrow.launch(info.physics.attack, throwVelocity(forward(), speed, angle), {.gravityScale = rainGravity});
     arrow.arm(std::move(strike));

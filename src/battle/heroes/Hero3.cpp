@@ -27,9 +27,8 @@ void Hero3::castSkill(int button) {
 
 void Hero3::throwAxe() {
     battle().playSound(info.audio.skill2Event);
-    Strike blast = skillStrike(1, axeTargets);
+    Strike blast = skillStrike(1, axeTargets, {.state = Impact::State::Stun, .stateparam = axeStunSeconds});
     blast.isMagic = false;
-    blast.roll.impact = {Impact::State::Stun, axeStunSeconds};
 
     const attackMethods::AnimatedProjectile axe(*this, effects, "skill2_start", pointAhead(150, -60));
     wield(axe.picture);
@@ -44,8 +43,7 @@ void Hero3::throwAxe() {
 }
 
 void Hero3::mendingPulse() {
-    Strike pulse = skillStrike(2, everyTarget);
-    pulse.roll = {.crit = pulse.roll.crit};
+    Strike pulse = skillStrike(2, everyTarget, {.slow = Slow(), .state = Impact::State::None, .stateparam = 0});
     pulse.healIdTable = {side()};
     pulse.attackEffect = [source = effectSource(effects), own = side()](Role& touched) {
         Battle& field = touched.battle();

@@ -86,8 +86,7 @@ void Hero4::rainStrike() {
     Random& random = battle().random();
     const int lane = random.between(2, 4);
     const Vec2 spot(pointAhead(random.between(150, 550)).x, catalog::groundLineY(lane));
-    Strike strike = skillStrike(2, rainTargets);
-    strike.roll.slow = rainSlow;
+    Strike strike = skillStrike(2, rainTargets, {.slow = rainSlow});
     spell(random.pick(rainAnimations), spot, lane, [strike, shape = shapeOf("skill1")](AttackObject& shard) {
         shard.launch(shape);
         shard.arm(strike);

@@ -110,8 +110,8 @@ AttackDice Unit::dice() const {
     return dice;
 }
 
-AttackRoll Unit::setAttackObjInfo() const {
-    return dice().roll(battle().random());
+AttackRoll Unit::setAttackObjInfo(const AttackOverrides& overrides) const {
+    return dice().roll(battle().random(), overrides);
 }
 
 Strike Unit::strike() const {

@@ -59,8 +59,8 @@ public:
     double damageFactor() const override { return defendParam * conditions.damageFactor(); }
     AttackDice dice() const;
 
-    /// A fresh roll of its dice.
-    AttackRoll setAttackObjInfo() const;
+    /// A fresh roll of its dice, with what the attack makes of it.
+    AttackRoll setAttackObjInfo(const AttackOverrides& overrides = {}) const;
 
     /// What the attack under way does.
     Strike strike() const;

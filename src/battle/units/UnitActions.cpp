@@ -120,7 +120,7 @@ void Unit::playAttack() {
 
 void Unit::dash() {
     dashed_ = battle().timers().after(*this, dashCooldownMs, [] {});
-    attackRoll = {.crit = setAttackObjInfo().crit, .impact = {Impact::State::Stun, dashStunSeconds}};
+    attackRoll = setAttackObjInfo({.slow = Slow(), .state = Impact::State::Stun, .stateparam = dashStunSeconds});
     show("dush");
     setSpeed(dashSpeed);
 

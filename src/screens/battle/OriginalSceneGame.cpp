@@ -180,15 +180,17 @@ void OriginalSceneGame::showStory(const catalog::Dialogue& story) {
     if (!battle().isGameOver()) {
         pause();
         // Beneath the dialogue the HUD would show through: its strips behind the portraits, its pause button under
-        // Skip.
-        isHudHiddenByStory_ = std::exchange(hud().isVisible, false);
+        // Skip. A second story while one is open is not shown, and the HUD comes back as the first found it.
+        if (!hudBeforeStory_) {
+            hudBeforeStory_ = std::exchange(hud().isVisible, false);
+        }
         app.scenes.showOverlay("SceneStoryOverlay", story);
     }
 }
 
 void OriginalSceneGame::refreshScene() {
-    if (std::exchange(isHudHiddenByStory_, false)) {
-        hud().isVisible = true;
+    if (const std::optional<bool> wasShown = std::exchange(hudBeforeStory_, std::nullopt)) {
+        hud().isVisible = *wasShown;
     }
     resume();
 }

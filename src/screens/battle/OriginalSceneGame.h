@@ -82,7 +82,8 @@ private:
     std::optional<BattleField> field_;
     std::optional<HeroControl> control_;
     bool isEndHandled_ = false;
-    bool isHudHiddenByStory_ = false;
+    /// Whether the HUD was shown before the story that is open hid it.
+    std::optional<bool> hudBeforeStory_;
 };
 
 /// A step of the story event, in which the level's own hero fights alone.

@@ -222,6 +222,21 @@ TEST_F(BattleScene, AWinShowsTheMissionsAndNothingCanTakeTheirPlace) {
     EXPECT_FALSE(story);
 }
 
+TEST_F(BattleScene, TwoStoriesOpenedInOneFrameGiveTheHudBackWhenTheyClose) {
+    enter(castleLevel);
+    scene().showStory({});
+    scene().showStory({});
+    game.settle();
+    EXPECT_FALSE(game.isShown("pauseBtn"));
+    game.app().scenes.hideOverlay();
+    game.settle();
+    EXPECT_EQ(game.overlay(), "");
+    EXPECT_FALSE(battle().isPaused());
+    for (const char* part : {"pauseBtn", "skillBtn1", "soldierBtn1", "foodNum"}) {
+        EXPECT_TRUE(game.isShown(part)) << part;
+    }
+}
+
 TEST_F(BattleScene, ALossWaitsLongerForAFallenHero) {
     for (const bool doesHeroFall : {true, false}) {
         enter(castleLevel);
