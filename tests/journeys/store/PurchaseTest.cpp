@@ -176,6 +176,23 @@ TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
     EXPECT_THAT(game.app().services.calls.entries(), Contains(EndsWith(".003)")).Times(2)) << "bought and consumed";
 }
 
+TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    game.wait(31'000);
+    buy(game, "tile[4]", "btn_cancel");
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
+    game.wait(40'000);
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 2);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+}
+
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
