@@ -122,6 +122,22 @@ TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
     EXPECT_FALSE(game.isShown("right.firstRecharge"));
 }
 
+TEST(Store, TheFirstPurchaseTellsWhetherItsHeroJoinsOrCameAsSoulGems) {
+    for (const bool isOwned : {false, true}) {
+        Driver game({.account = SampleStage::Start,
+                     .prepare = [isOwned](server::Player& player) { player.hero(4)->level = isOwned ? 1 : 0; },
+                     .scene = "SceneVip"});
+        const int gems = game.stored().hero(4)->soulGem;
+        buy(game, "tile[3]");
+        game.waitFor("box_rewards");
+        game.wait(1500);
+        const std::string& name = game.app().language["scene_heroSkill_heroName4"];
+        EXPECT_EQ(game.text("newHero.greeting"),
+                  game.app().language.format(isOwned ? "getOwnedHero" : "getNewHero", name));
+        EXPECT_EQ(game.stored().hero(4)->soulGem, gems + (isOwned ? 20 : 0));
+    }
+}
+
 TEST(Store, APurchaseIsCreditedOnceThroughAFailureAndALostReply) {
     Driver game(regular());
     const int before = diamonds(game);
