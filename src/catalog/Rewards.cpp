@@ -1,6 +1,8 @@
 #include "catalog/Rewards.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "catalog/GameData.h"
 #include "protocol/RecordFile.h"
@@ -20,10 +22,16 @@ void Gift::fields(protocol::Fields& field) {
 }
 
 int StepFigure::at(int step) const {
-    if (steps.empty()) {
-        return first + perStep * (step - 1);
+    if (step < 1) {
+        return 0;
     }
-    return steps[std::min<size_t>(step, steps.size()) - 1];
+    if (!steps.empty()) {
+        return steps[std::min<size_t>(step, steps.size()) - 1];
+    }
+    // Both factors fit in an int, so their product fits in 64 bits.
+    const int64_t figure = first + int64_t{perStep} * (step - 1);
+    return static_cast<int>(
+        std::clamp<int64_t>(figure, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void StepFigure::fields(protocol::Fields& field) {

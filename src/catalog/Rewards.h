@@ -79,6 +79,7 @@ struct StepFigure : protocol::Record {
     /// When given, by step from 1; its last row holds for any step beyond it.
     std::vector<int> steps;
 
+    /// Nothing before the first step; a line that would pass the range of an int stays at its end.
     int at(int step) const;
 
     void fields(protocol::Fields& field);

@@ -165,6 +165,8 @@ public:
 
     void keepUnknownFields();
 
+    bool isReading() const { return wire_.isReading(); }
+
 private:
     std::optional<Wire> find(const char* name, bool wantsWriting);
     void require(const char* name) const;

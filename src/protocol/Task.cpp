@@ -16,6 +16,10 @@ void DailyTask::fields(Fields& field) {
 void MainTask::fields(Fields& field) {
     field("taskid", taskid);
     field("step", step);
+    if (field.isReading() && step < 1) {
+        // The step picks the reward from the tables, which begin at 1.
+        throw ProtocolError("the step of a main task should be 1 or more");
+    }
     field("rewardList", rewardList);
     field("taskList", taskList);
     field("currentTask", currentTask);

@@ -174,7 +174,8 @@ void InAppPurchases::deliver(const Transaction& transaction, Delivery delivery) 
         callbacks_.onRestore(transaction.productIdentifier);
     } else {
         callbacks_.onPurchase(transaction.productIdentifier);
-        callIfSet(takeListener(transaction.productIdentifier), transaction);
+        const PurchaseListener listener = takeListener(transaction.productIdentifier);
+        callIfSet(listener ? listener : callbacks_.onUnclaimed, transaction);
     }
 }
 

@@ -29,11 +29,13 @@ public:
         std::function<std::string(std::string_view key)> text;
     };
 
-    /// One that is left out only warns.
+    /// One of the first three that is left out only warns.
     struct Callbacks {
         ProductCallback onPurchase;
         ProductCallback onRestore;
         ProductCallback onRefund;
+        /// Gets a confirmed purchase that no listener waits for: one that the store hands over after a restart.
+        PurchaseListener onUnclaimed;
     };
 
     /// `store` is null on a device that has none: nothing can be bought there.

@@ -4,8 +4,13 @@
 
 namespace torvane {
 
+LocalStore::~LocalStore() {
+    context_.storeListener = {};
+}
+
 void LocalStore::init(TransactionListener listener) {
     listener_ = std::move(listener);
+    context_.storeListener = [this](const std::string& event) { take(event); };
 }
 
 void LocalStore::purchase(const catalog::Product& product) {
@@ -14,14 +19,16 @@ void LocalStore::purchase(const catalog::Product& product) {
         context_.later([listener = listener_, transaction = paid->second] { listener(transaction); });
         return;
     }
-    const auto deliver = [this](const std::string& event) {
-        const Transaction transaction = readTransactionEvent(event);
-        if (transaction.state == "purchased") {
-            unfinished_[transaction.productIdentifier] = transaction;
-        }
-        listener_(transaction);
-    };
-    context_.sell(context_.hooks.storePurchase, deliver, product.id);
+    context_.sell(
+        context_.hooks.storePurchase, [this](const std::string& event) { take(event); }, product.id);
+}
+
+void LocalStore::take(const std::string& event) {
+    const Transaction transaction = readTransactionEvent(event);
+    if (transaction.state == "purchased") {
+        unfinished_[transaction.productIdentifier] = transaction;
+    }
+    listener_(transaction);
 }
 
 void LocalStore::finishTransaction(const Transaction& transaction) {

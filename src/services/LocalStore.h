@@ -9,10 +9,14 @@ namespace torvane {
 class StandInContext;
 
 /// Stands in for Apple's and Google's stores. Like them, it hands over an unfinished purchase again, free of charge,
-/// when its product is asked for once more.
+/// when its product is asked for once more, and takes the payments of an earlier run through the stand-ins' store
+/// listener.
 class LocalStore final : public Store {
 public:
     explicit LocalStore(StandInContext& context) : context_(context) {}
+    ~LocalStore() override;
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
 
     void init(TransactionListener listener) override;
     void purchase(const catalog::Product& product) override;
@@ -22,6 +26,8 @@ public:
     void consume(const std::string& productId) override;
 
 private:
+    void take(const std::string& event);
+
     StandInContext& context_;
     TransactionListener listener_;
     /// By product id.

@@ -37,6 +37,10 @@ public:
     /// Set once the push service has been started; calling it delivers a gift.
     GiftListener pushListener;
 
+    /// Set while a store is started that, like Apple's and Google's, takes the payments that an earlier run of the game
+    /// left unconfirmed; calling it hands one over as a transaction event.
+    EventListener storeListener;
+
     /// Calls a listener as an event of its own.
     void later(std::function<void()> answer) { timers_.after(*this, 0, std::move(answer)); }
 

@@ -11,6 +11,7 @@
 #include "shell/AppOptions.h"
 #include "shell/BackKey.h"
 #include "shell/Help.h"
+#include "shell/KitAlertLook.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/NotSystemPoP.h"
 #include "shell/Payments.h"
@@ -72,6 +73,8 @@ App::App(AppOptions options)
       topBar(layers.bar.add<TopBar>(*this)),
       scenes(own<SceneWrapper>(*this)) {
     own<BackKey>(*this);
+    // Here alone, so that every alert of the game wears its popups' look, whatever else uses the toolkit.
+    engine.native().setLook(std::make_unique<KitAlertLook>(ui));
     services.standIns.hooks.moreGames = [this] {
         engine.native().showAlert(
             {.title = language["more_apps"], .message = language["more_apps_none"], .buttons = {language["ok"]}});
@@ -80,6 +83,8 @@ App::App(AppOptions options)
 }
 
 App::~App() {
+    // The engine outlives the toolkit that the look draws with.
+    engine.native().setLook(nullptr);
     engine.shutDown();
 }
 

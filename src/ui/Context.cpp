@@ -1,8 +1,6 @@
 #include "ui/Context.h"
 
-#include "engine/Native.h"
 #include "engine/Resources.h"
-#include "ui/KitAlertLook.h"
 #include "ui/LayoutFile.h"
 
 namespace torvane::ui {
@@ -13,13 +11,7 @@ Context::Context(Engine& engine)
       music(engine),
       special(engine),
       spineEditor(engine),
-      layouts(engine, language) {
-    engine.native().setLook(std::make_unique<KitAlertLook>(*this));
-}
-
-Context::~Context() {
-    engine.native().setLook(nullptr);
-}
+      layouts(engine, language) {}
 
 TextStyle Context::textStyle(std::string_view name) const {
     return textStyle(name, layouts.styles().style(name).size);

@@ -19,9 +19,7 @@ namespace torvane::ui {
 /// the nodes that were made with it.
 class Context {
 public:
-    /// Gives the engine's alerts the look of the game's popups, for as long as it lives.
     explicit Context(Engine& engine);
-    ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 

@@ -121,6 +121,20 @@ TEST_F(Items, MainTasksPayAtEveryStep) {
     }
 }
 
+TEST(StepFigure, PaysNothingBeforeTheFirstStepAndStaysWithinAnIntFarBeyond) {
+    const StepFigure line{.first = 10'000, .perStep = 2000};
+    const StepFigure table{.steps = {10, 20, 30}};
+    constexpr int last = std::numeric_limits<int>::max();
+    struct Case {
+        const StepFigure& figure;
+        int step, pays;
+    };
+    for (const Case& each : {Case{line, 0, 0}, Case{line, -5, 0}, Case{line, 1, 10'000}, Case{line, last, last},
+                             Case{table, 0, 0}, Case{table, 2, 20}, Case{table, last, 30}}) {
+        EXPECT_EQ(each.figure.at(each.step), each.pays) << each.step;
+    }
+}
+
 TEST_F(Items, ProductsAndMenus) {
     const Product pass = *catalog.iapData.loadPurchaseInfo("cn.ombrix.games.torvane.iap.003", Store::China);
     EXPECT_EQ(pass.priceText, "25");

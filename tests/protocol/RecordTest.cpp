@@ -2,6 +2,7 @@
 
 #include "protocol/Envelope.h"
 #include "protocol/Progress.h"
+#include "protocol/Task.h"
 #include "protocol/Team.h"
 
 namespace torvane::protocol {
@@ -28,6 +29,13 @@ TEST(Record, RefusesWhatNoLeniencyMends) {
           R"({"name": {"a": 1}})", R"({"castleBaseList": 3})", "[1]", "<html>", "", deep.c_str()}) {
         EXPECT_THROW(fromText<GeneralChange>(text), ProtocolError) << text.substr(0, 40);
     }
+}
+
+TEST(Record, RefusesAMainTaskBeforeItsFirstStep) {
+    for (const char* text : {R"({"maintask": [{"taskid": "2_1", "step": 0}]})", R"({"maintask": [{"step": "-3"}]})"}) {
+        EXPECT_THROW(fromText<TaskLists>(text), ProtocolError) << text;
+    }
+    EXPECT_EQ(fromText<MainTask>(R"({"step": 2147483647})").step, 2147483647);
 }
 
 TEST(Record, TellsAbsentFromZeroAndSendsUnknownFieldsBack) {

@@ -215,7 +215,7 @@ TEST(GameAnalytics, StartsItsPartOnlyOutsideTheSimulatorAndTheChinaBuilds) {
         EXPECT_EQ(actions, each.starts ? std::vector<std::string>{"init"} : std::vector<std::string>{})
             << each.isSimulator << each.isChina;
     }
-    GameAnalytics(RuntimeEnvironment{Settings{}}).init();
+    EXPECT_NO_THROW(GameAnalytics(RuntimeEnvironment{Settings{}}).init()) << "a build without the part";
 }
 
 TEST(GameCenter, GoogleAsksOnceAndThenLogsInByItself) {

@@ -14,6 +14,10 @@ using protocol::PurchaseOrder;
 
 constexpr double completionPollMs = 500;
 
+/// The store tells the game nothing of a purchase that was cancelled, so its order stays until newer ones push it out.
+/// A payment is handed over again at the first start after it, long before so many.
+constexpr size_t mostPreparedOrders = 8;
+
 std::unique_ptr<Store> storeOf(App& app) {
     if (app.re.isAmazon) {
         return std::make_unique<AmazonStore>(app.services.amazonCall);
@@ -53,7 +57,9 @@ Checkout::Checkout(App& app)
             [&app](std::string_view key) { return app.language[key]; }},
            store_.get(), app.catalog.iapData.products(productListOf(app.re)),
            {.onPurchase = [&app](const std::string& productId) { app.flurry.addWithName("BuyDiamond", productId); },
-            .onRestore = [](const std::string&) {}}),
+            .onRestore = [](const std::string&) {},
+            .onUnclaimed = [this](const Transaction& transaction) { claim(transaction); }}),
+      preparedOrders_(app.engine.documentsDirectory() / "preparedOrders.json"),
       paidOrders_(app.engine.documentsDirectory() / "paidOrders.json") {
     for (const PurchaseOrder& order : paidOrders_.items()) {
         queue_.push_back({order, ""});
@@ -64,22 +70,47 @@ Checkout::Checkout(App& app)
 void Checkout::buy(Requester screen, int productIndex) {
     const catalog::Product& product = products()[productIndex];
     const std::string price = app_.language[fmt::format("vipmoney_{}", productIndex + 1)];
-    const auto pay = [this, &product, productIndex, price](const PurchaseOrder& prepared) {
-        iap_.purchase(product, [this, prepared, productIndex, price](const Transaction& transaction) {
-            PurchaseOrder order = prepared;
-            order.priceLevel = productIndex + 1;
-            order.productId = transaction.productIdentifier;
-            order.receipt = transaction.receipt;
-            order.transactionId = transaction.identifier;
-            order.note = transaction.signature;
-            order.monthCard = productIndex == catalog::monthlyPassIndex;
-            order.amount = price;
-            paidOrders_.add(order);
-            queue_.push_back({order});
-            sendNext();
-        });
+    const auto pay = [this, &product, productIndex, price](PurchaseOrder order) {
+        order.priceLevel = productIndex + 1;
+        order.productId = product.id;
+        order.monthCard = productIndex == catalog::monthlyPassIndex;
+        order.amount = price;
+        keepPrepared(order);
+        iap_.purchase(product, [this, order](const Transaction& transaction) { accept(order, transaction); });
     };
     app_.api.purchase.prepare(product.id, price).send(std::move(screen), pay);
+}
+
+void Checkout::keepPrepared(const PurchaseOrder& order) {
+    preparedOrders_.add(order);
+    if (preparedOrders_.items().size() > mostPreparedOrders) {
+        preparedOrders_.removeIf([oldest = preparedOrders_.items().front()](const PurchaseOrder& kept) {
+            return isSameOrder(kept, oldest);
+        });
+    }
+}
+
+void Checkout::accept(PurchaseOrder order, const Transaction& transaction) {
+    preparedOrders_.removeIf([&order](const PurchaseOrder& kept) { return isSameOrder(kept, order); });
+    order.productId = transaction.productIdentifier;
+    order.receipt = transaction.receipt;
+    order.transactionId = transaction.identifier;
+    order.note = transaction.signature;
+    paidOrders_.add(order);
+    queue_.push_back({order});
+    sendNext();
+}
+
+void Checkout::claim(const Transaction& transaction) {
+    // Any order of the product is worth the same; the newest is the likeliest to be still open on the server.
+    const std::vector<PurchaseOrder>& prepared = preparedOrders_.items();
+    const auto order =
+        std::ranges::find(prepared.rbegin(), prepared.rend(), transaction.productIdentifier, &PurchaseOrder::productId);
+    if (order == prepared.rend()) {
+        log::warning("A payment for {} has no order", transaction.productIdentifier);
+        return;
+    }
+    accept(*order, transaction);
 }
 
 bool Checkout::isDue(const OpenOrder& open) const {

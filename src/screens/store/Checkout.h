@@ -16,7 +16,9 @@ class App;
 
 /// A purchase from end to end: the order on the game server, the payment in the build's store, and the request that
 /// has the order credited. It lives as long as the game, because a store may confirm long after its screen has gone.
-/// A paid order is kept on disk until the server has answered for it, and is sent again after the next login.
+/// An order is kept on disk from before the store is asked, so that a payment that the store hands over after a
+/// restart still finds it; a paid order stays there until the server has answered for it, and is sent again after the
+/// next login.
 class Checkout final : public Owner {
 public:
     explicit Checkout(App& app);
@@ -42,6 +44,9 @@ private:
         std::optional<std::string> sentWithToken;
     };
 
+    void keepPrepared(const protocol::PurchaseOrder& order);
+    void accept(protocol::PurchaseOrder order, const Transaction& transaction);
+    void claim(const Transaction& transaction);
     bool isDue(const OpenOrder& open) const;
     void sendNext();
     void complete(const protocol::PurchaseOrder& order);
@@ -56,6 +61,8 @@ private:
     LocalVerifier verifier_;
     InAppPurchases iap_;
     std::string lastProductId_;
+    /// Filled in all but the store's confirmation, the newest last.
+    SavedList<protocol::PurchaseOrder> preparedOrders_;
     SavedList<protocol::PurchaseOrder> paidOrders_;
     std::vector<OpenOrder> queue_;
 };

@@ -67,7 +67,10 @@ Transaction paymentFor(const std::string& productId, bool isAmazon) {
 
 } // namespace
 
-LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsDirectory() / "usedCodes.json") {
+LocalOffers::LocalOffers(App& app)
+    : app_(app),
+      usedCodes_(app.engine.documentsDirectory() / "usedCodes.json"),
+      latePayments_(app.engine.documentsDirectory() / "latePayments.json") {
     StandInHooks& hooks = app.services.standIns.hooks;
     hooks.storePurchase =
         hooks.amazonPurchase = [this](EventListener listener, const std::string& id) { sell(std::move(listener), id); };
@@ -79,6 +82,9 @@ LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsD
     hooks.redeemCode = [this](GiftListener listener, const std::string& code) {
         app_.services.standIns.later([listener = std::move(listener), gift = redeem(code)] { listener(gift); });
     };
+    for (const std::string& event : latePayments_.items()) {
+        app.engine.plainTimers().after(*this, 0, [this, event] { handOver(event); });
+    }
 }
 
 Popup* LocalOffers::open(std::string_view table) {
@@ -91,8 +97,8 @@ Popup* LocalOffers::open(std::string_view table) {
 }
 
 void LocalOffers::sell(EventListener listener, const std::string& productId) {
-    const auto answer = [this, listener = std::move(listener)](const Transaction& transaction, double delayMs = 0) {
-        app_.engine.plainTimers().after(*this, delayMs,
+    const auto answer = [this, listener](const Transaction& transaction) {
+        app_.engine.plainTimers().after(*this, 0,
                                         [listener, event = writeTransactionEvent(transaction)] { listener(event); });
     };
     const Transaction failure{.state = "failed", .productIdentifier = productId};
@@ -110,10 +116,27 @@ void LocalOffers::sell(EventListener listener, const std::string& productId) {
 
     const Transaction payment = paymentFor(productId, app_.re.isAmazon);
     popup->closeOn("btn_pay", [answer, payment] { answer(payment); });
-    popup->closeOn("btn_late", [answer, payment] { answer(payment, lateAnswerMs); });
+    popup->closeOn("btn_late", [this, listener, payment] { confirmLate(listener, writeTransactionEvent(payment)); });
     popup->closeOn("btn_fail", [answer, failure] { answer(failure); });
     popup->closeOn("btn_cancel",
                    [answer, productId] { answer({.state = "cancelled", .productIdentifier = productId}); });
+}
+
+void LocalOffers::confirmLate(EventListener listener, const std::string& event) {
+    latePayments_.add(event);
+    app_.engine.plainTimers().after(*this, lateAnswerMs, [this, listener = std::move(listener), event] {
+        latePayments_.removeIf([&event](const std::string& kept) { return kept == event; });
+        listener(event);
+    });
+}
+
+void LocalOffers::handOver(const std::string& event) {
+    // The bridges of the Amazon and channel builds have no way to take a payment back: there it stays on the disk.
+    const EventListener& store = app_.services.standIns.storeListener;
+    if (store) {
+        latePayments_.removeIf([&event](const std::string& kept) { return kept == event; });
+        store(event);
+    }
 }
 
 void LocalOffers::showVideo(const OfferListener& listener) {

@@ -16,8 +16,13 @@ double scrolled(Driver& game) {
     return game.node<ScrollView>("panorama").contentPosition().x;
 }
 
-/// Past the prologue, as far as its name stays whole.
-constexpr double restingX = -44.5;
+/// The view rests past the picture's left edge, but no further than keeps the prologue's plate whole on the screen.
+void expectResting(Driver& game, Vec2 screen) {
+    EXPECT_LT(scrolled(game), 0) << screen.x;
+    const Box plate = game.node("chapter0.caption").contentBounds();
+    const Box canvas{.right = screen.x, .bottom = screen.y};
+    EXPECT_TRUE(canvas.contains({plate.left, plate.top}) && canvas.contains({plate.right, plate.bottom})) << screen.x;
+}
 
 } // namespace
 
@@ -47,14 +52,13 @@ TEST(Chapters, MissingProgressIsFetched) {
     EXPECT_FALSE(game.isShown("landmark"));
     game.tap("popup.okBtn");
     EXPECT_TRUE(game.isShown("chapter2.num"));
-    EXPECT_EQ(scrolled(game), restingX);
+    expectResting(game, DriverOptions().contentSize);
 }
 
 TEST(Chapters, TheViewRestsWhereThePrologueKeepsItsName) {
     for (const Vec2 size : {Vec2{1136, 640}, Vec2{960, 640}, Vec2{1024, 768}}) {
         Driver game({.scene = "SceneChapter", .contentSize = size});
-        EXPECT_EQ(scrolled(game), restingX) << size.x;
-        EXPECT_GE(game.node("chapter0.caption").contentBounds().left, 0) << size.x;
+        expectResting(game, size);
         game.drag({size.x - 10, size.y / 2}, {10, size.y / 2});
         game.wait(2000);
         EXPECT_EQ(scrolled(game), size.x - 1880) << size.x;

@@ -44,6 +44,20 @@ TEST(SevenDays, EachDayIsClaimedOnceAndTheSecondBringsAHero) {
     EXPECT_EQ(game.stored().general.coins, coins + 8000);
 }
 
+TEST(SevenDays, AHeroInTheTeamAlreadyIsToldToComeAsSoulGems) {
+    Driver game({.prepare =
+                     [](server::Player& player) {
+                         unclaimed(1)(player);
+                         player.hero(2)->level = 3;
+                     },
+                 .scene = blankScene});
+    game.showOverlay("SceneSevenDayOverlay");
+    game.tap("day2.btn_lingqu");
+    game.wait(1500);
+    EXPECT_EQ(game.text("newHero.greeting"),
+              game.app().language.format("getOwnedHero", game.app().language["scene_heroSkill_heroName2"]));
+}
+
 TEST(SevenDays, TheLastDayIsInViewAndEndsTheBonusForGood) {
     Driver game({.prepare = unclaimed(6), .scene = blankScene});
     game.app().re.channelCode = "30";

@@ -5,6 +5,7 @@
 #include "services/Services.h"
 #include "shell/Guidance.h"
 #include "shell/LoadingIndicator.h"
+#include "ui/Context.h"
 
 namespace torvane::dev {
 namespace {
@@ -31,6 +32,10 @@ std::string panelIn(const Group& group) {
 }
 
 TEST_F(Popups, AnAlertWearsTheBoardAndTheButtonsOfThePopups) {
+    {
+        // Another toolkit on the same engine, as a tool's, leaves the game's look alone.
+        const ui::Context other(app.engine);
+    }
     app.engine.native().showAlert({.message = "Sorry", .buttons = {"Yes", "No"}});
     EXPECT_EQ(panelIn(game.node<Group>("alert")), "images/retry_bg");
     EXPECT_EQ(panelIn(game.node<Group>("alert.button0")), "images/btn_green");

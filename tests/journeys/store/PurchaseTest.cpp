@@ -122,6 +122,22 @@ TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
     EXPECT_FALSE(game.isShown("right.firstRecharge"));
 }
 
+TEST(Store, TheFirstPurchaseTellsWhetherItsHeroJoinsOrCameAsSoulGems) {
+    for (const bool isOwned : {false, true}) {
+        Driver game({.account = SampleStage::Start,
+                     .prepare = [isOwned](server::Player& player) { player.hero(4)->level = isOwned ? 1 : 0; },
+                     .scene = "SceneVip"});
+        const int gems = game.stored().hero(4)->soulGem;
+        buy(game, "tile[3]");
+        game.waitFor("box_rewards");
+        game.wait(1500);
+        const std::string& name = game.app().language["scene_heroSkill_heroName4"];
+        EXPECT_EQ(game.text("newHero.greeting"),
+                  game.app().language.format(isOwned ? "getOwnedHero" : "getNewHero", name));
+        EXPECT_EQ(game.stored().hero(4)->soulGem, gems + (isOwned ? 20 : 0));
+    }
+}
+
 TEST(Store, APurchaseIsCreditedOnceThroughAFailureAndALostReply) {
     Driver game(regular());
     const int before = diamonds(game);
@@ -174,6 +190,23 @@ TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
     EXPECT_EQ(diamonds(game), before + 320);
     EXPECT_EQ(game.app().serverData.general.monthCardCount, 30);
     EXPECT_THAT(game.app().services.calls.entries(), Contains(EndsWith(".003)")).Times(2)) << "bought and consumed";
+}
+
+TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    game.wait(31'000);
+    buy(game, "tile[4]", "btn_cancel");
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
+    game.wait(40'000);
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 2);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {

@@ -1,17 +1,17 @@
-#include "ui/KitAlertLook.h"
+#include "shell/KitAlertLook.h"
 
 #include "ui/Context.h"
 #include "ui/GridView.h"
 
-namespace torvane::ui {
+namespace torvane {
 
 void KitAlertLook::addBoard(Group& alert, const Box& box) const {
-    alert.addAt<GridView>(box.centre(), "images/retry_bg.png", box.size());
+    alert.addAt<ui::GridView>(box.centre(), "images/retry_bg.png", box.size());
 }
 
 void KitAlertLook::addButtonFace(Group& button, Vec2 size, bool isFirst) const {
     // As the popups: green for the answer that goes on, blue for the others.
-    button.add<GridView>(isFirst ? "images/btn_green.png" : "images/btn_b.png", size);
+    button.add<ui::GridView>(isFirst ? "images/btn_green.png" : "images/btn_b.png", size);
 }
 
 TextStyle KitAlertLook::textStyle(AlertText text, double size) const {
@@ -26,4 +26,4 @@ TextStyle KitAlertLook::textStyle(AlertText text, double size) const {
     return context_.textStyle("caption", size);
 }
 
-} // namespace torvane::ui
+} // namespace torvane
