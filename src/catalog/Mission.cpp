@@ -111,7 +111,9 @@ Mission readMission(const DataNode& row) {
     if (!kind) {
         row.fail("is not a kind of mission");
     }
-    Mission mission{.kind = *kind, .unit = kindAndBoss.size() > 1 ? kindAndBoss[1] : ""};
+    Mission mission{.kind = *kind,
+                    .unit = kindAndBoss.size() > 1 ? kindAndBoss[1] : "",
+                    .givenParameters = static_cast<int>(values.size()) - 1};
     for (size_t index = 1; index < values.size(); ++index) {
         readParameter(values[index], infoOf(*kind).parameters[index - 1], mission);
     }
@@ -123,9 +125,13 @@ std::string missionText(const Mission& mission, const Translate& translate) {
         return replaceAll(translate("killBossesWithName"), "[1]", translate(mission.unit + "name"));
     }
     const KindInfo& info = infoOf(mission.kind);
-    const std::string text = translate(std::string(info.name));
-    return replaceAll(replaceAll(text, "[1]", parameterText(mission, info.parameters[0], translate)), "[2]",
-                      parameterText(mission, info.parameters[1], translate));
+    std::string text = translate(std::string(info.name));
+    const size_t given = std::min(static_cast<size_t>(mission.givenParameters), info.parameters.size());
+    for (size_t index = 0; index < given; ++index) {
+        text =
+            replaceAll(text, fmt::format("[{}]", index + 1), parameterText(mission, info.parameters[index], translate));
+    }
+    return text;
 }
 
 } // namespace torvane::catalog

@@ -37,6 +37,7 @@ struct Mission {
     int count = 0;
     int seconds = 0;
     double fraction = 0;
+    int givenParameters = 0; ///< How many the record gives: a marker beyond them stays in the text as it is.
     bool isMainMission = false;
     int bonus = 0;
 };

@@ -177,13 +177,14 @@ TEST_F(Levels, EachMapHasItsLand) {
     EXPECT_EQ(std::tie(sky.frame, sky.x, sky.stretchedWidth), std::tuple("#bg_c", -200, 6000));
 }
 
-TEST_F(Levels, MissionTextsTakeTheirParameters) {
+TEST_F(Levels, MissionTextsTakeTheParametersOfTheirRecordAndKeepAnyOtherMarker) {
     const auto text = [&](MapId map, int row) {
         return missionText(catalog.levels.find(map)->mission.at(row), [](const std::string& key) {
             return contains(key, "soldier") || contains(key, "monster") ? key : "[1]/[2]";
         });
     };
-    EXPECT_EQ(text({1, 1}, 2), "10%/");
+    EXPECT_EQ(text({1, 1}, 2), "10%/[2]");
+    EXPECT_EQ(text({1, 1}, 1), "[1]/[2]") << "the record gives no tower count";
     EXPECT_EQ(text({1, 9}, 2), "soldier7/3");
     EXPECT_EQ(text({1, 17}, 0), "monster29name/[2]");
 }
@@ -194,13 +195,17 @@ TEST_F(Levels, AShareBelowOneIsWrittenInPercentWithItsFraction) {
         Mission mission;
         const char* text;
     };
-    for (const Case& each : {Case{{.kind = MissionKind::ControlBaseHPRemain, .fraction = 0.575}, "57.5%|"},
-                             Case{{.kind = MissionKind::ControlHeroHPRemain, .fraction = 0.25}, "25%|"},
-                             Case{{.kind = MissionKind::ControlTowerHPRemain, .fraction = 0.1}, "10%|"},
-                             Case{{.kind = MissionKind::ControlTowerHPRemain, .fraction = 0.333}, "33.3%|"},
-                             Case{{.kind = MissionKind::ControlBaseHPRemain, .fraction = 1.5}, "1.5|"},
-                             Case{{.kind = MissionKind::CompleteInTime, .seconds = 120}, "120|"},
-                             Case{{.kind = MissionKind::TrainSoldiers, .unit = "soldier7", .count = 3}, "Archer|3"}}) {
+    using enum MissionKind;
+    for (const Case& each :
+         {Case{{.kind = ControlBaseHPRemain, .fraction = 0.575, .givenParameters = 1}, "57.5%|[2]"},
+          Case{{.kind = ControlHeroHPRemain, .fraction = 0.25, .givenParameters = 1}, "25%|[2]"},
+          Case{{.kind = ControlTowerHPRemain, .fraction = 0.1, .givenParameters = 1}, "10%|[2]"},
+          Case{{.kind = ControlTowerHPRemain, .fraction = 0.333, .givenParameters = 1}, "33.3%|[2]"},
+          Case{{.kind = ControlBaseHPRemain, .fraction = 1.5, .givenParameters = 1}, "1.5|[2]"},
+          Case{{.kind = CompleteInTime, .seconds = 120, .givenParameters = 1}, "120|[2]"},
+          Case{{.kind = CompleteInTime}, "[1]|[2]"},
+          Case{{.kind = TrainSoldiers, .unit = "soldier7", .givenParameters = 1}, "Archer|[2]"},
+          Case{{.kind = TrainSoldiers, .unit = "soldier7", .count = 3, .givenParameters = 2}, "Archer|3"}}) {
         EXPECT_EQ(missionText(each.mission, wording), each.text);
     }
 }

@@ -108,6 +108,17 @@ TEST(LevelUp, ShowsTheRisesAndClosesOnAnyTouch) {
     EXPECT_EQ(game.app().services.calls.entries().back(), "setOfferUserInfo(Level, 4)");
 }
 
+TEST(LevelUp, TheHintToContinueStandsOnItsOwnBackingInEveryLanguage) {
+    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+        Driver game({.scene = "SceneMission", .language = language});
+        game.showOverlay("ScenePlayerUp");
+        const Box hint = game.node("hint").contentBounds();
+        const Box backing = game.node("hintBg").contentBounds();
+        EXPECT_EQ(hint.intersected(backing), hint) << language;
+        EXPECT_TRUE(backing.intersected(game.node("others").contentBounds()).isEmpty()) << language;
+    }
+}
+
 } // namespace
 
 } // namespace torvane::dev

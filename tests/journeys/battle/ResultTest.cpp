@@ -1,3 +1,4 @@
+#include "engine/Resources.h"
 #include "journeys/battle/FlowJourney.h"
 #include "screens/battle/result/Settlement.h"
 
@@ -128,6 +129,36 @@ TEST(Result, TheStoryEventPaysAlsoAfterALoss) {
     EXPECT_EQ(game.text("coins.label2"), "10");
     EXPECT_EQ(game.stored().general.diamonds, diamonds + 10);
     EXPECT_FALSE(game.isShown("btn_btn2"));
+}
+
+bool isDarkBrown(Color color) {
+    return color.r > color.g && color.g > color.b && color.r < 0.5;
+}
+
+bool isLightYellowGreen(Color color) {
+    return color.g > color.r && color.r > color.b && color.r > 0.75;
+}
+
+TEST(Result, TheButtonsWearTheYellowAndTheChangeFacesWithTheirCaptionColours) {
+    struct Case {
+        const char* button;
+        const char* face;
+        bool (*isCaptionColour)(Color);
+    };
+    const Case cases[] = {{"btn_btn1", "images/btn_yellow_new.png", isDarkBrown},
+                          {"btn_more", "images/btn_change.png", isLightYellowGreen},
+                          {"btn_btn2", "images/btn_yellow_new.png", isDarkBrown}};
+    Driver game({.scene = blankScene});
+    win(game, {2, 8});
+    for (const Case& expected : cases) {
+        auto& button = game.node<ui::Button>(std::string("btns.") + expected.button);
+        const Frame& face = game.app().engine.resources().image(expected.face);
+        const auto& corner = dynamic_cast<const Image&>(dynamic_cast<Group&>(button.defaultImage()).childAt(0));
+        EXPECT_EQ(corner.frame().texture, face.texture) << expected.button;
+        EXPECT_EQ(corner.frame().source.left, face.source.left) << expected.button;
+        EXPECT_EQ(corner.frame().source.top, face.source.top) << expected.button;
+        EXPECT_TRUE(expected.isCaptionColour(button.text()->style.color)) << expected.button;
+    }
 }
 
 TEST(Result, AFightNamesItsOpponentAndOnlyAWonRaidTakesLoot) {

@@ -117,6 +117,20 @@ TEST(ChapterMap, AnEarnedChestOpensOnce) {
     EXPECT_TRUE(game.isShown("map_qiandai_2"));
 }
 
+TEST(ChapterMap, TheLevelBriefingClearsTheMenuButtonAtEverySize) {
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{960, 640}, Vec2{1024, 768}}) {
+        for (const bool isElite : {false, true}) {
+            Driver game({.contentSize = size});
+            game.gotoScene("SceneMap", MapParams{1});
+            game.showOverlay("SceneMapOverlay", LevelParams{{1, 4}, isElite});
+            const Box toggle = game.node("btnsBtn").contentBounds();
+            for (const char* part : {"bg.dayBg", "buttons.btn_more", "drops"}) {
+                EXPECT_TRUE(game.node(part).contentBounds().intersected(toggle).isEmpty()) << size.x << " " << part;
+            }
+        }
+    }
+}
+
 TEST(ChapterMap, TheEliteModeHasItsOwnProgressAndNoCages) {
     Driver game;
     game.gotoScene("SceneMap", MapParams{1});

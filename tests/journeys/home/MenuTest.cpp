@@ -162,12 +162,12 @@ TEST(Options, AnotherLanguageBuildsTheMenuAgain) {
     EXPECT_EQ(game.app().game.language, "TraditionalChinese");
 }
 
-TEST(Options, EachLanguageIsNamedInItsOwnScript) {
+TEST(Options, TheThreeLanguagesKeepTheirFixedNamesInEveryLanguage) {
     for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
         Driver game({.language = language});
         game.showOverlay("SceneOptionOverlay");
         EXPECT_EQ(game.text("chineseName"), "简体中文") << language;
-        EXPECT_EQ(game.text("traditionalName"), "繁體中文") << language;
+        EXPECT_EQ(game.text("traditionalName"), "繁体中文") << language;
         EXPECT_EQ(game.text("englishName"), "ENGLISH") << language;
     }
 }

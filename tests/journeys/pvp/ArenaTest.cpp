@@ -64,7 +64,7 @@ TEST(Arena, TwoPlayersAttackEachOtherAndSeeItInRankAndLog) {
     EXPECT_EQ(game.text("standing.rank"), "72");
     game.tap("btn_fight");
     EXPECT_EQ(game.text("row[0].label1"), "Rowan");
-    EXPECT_FALSE(game.isShown("row[0].btn_share")) << "it would do nothing";
+    EXPECT_TRUE(game.isShown("row[0].btn_share"));
     EXPECT_TRUE(game.isShown("row[0].lose"));
     EXPECT_FALSE(game.isShown("row[0].down") || game.isShown("row[0].up"));
     EXPECT_TRUE(game.isShown("row[1].lose"));
@@ -83,19 +83,19 @@ TEST(Arena, TwoPlayersAttackEachOtherAndSeeItInRankAndLog) {
     EXPECT_THAT(game.text("me.label2"), testing::EndsWith("1"));
 }
 
-TEST(Arena, TheFightLogShowsEachRankChangeAsTheArrowAndItsPlaces) {
+TEST(Arena, TheFightLogShowsEachRankChangeByItsArrowAndTheRecordsOwnNumber) {
     struct Case {
         bool isAttacker;
         int result;
         int rankChange;
         const char* stamp;
         const char* arrow;
-        const char* places;
+        const char* number;
     };
     const Case cases[] = {{true, 1, 11, "win", "up", "11"},
-                          {true, 0, -3, "lose", "down", "3"},
+                          {true, 0, -3, "lose", "down", "-3"},
                           {false, 1, 4, "lose", "down", "4"},
-                          {false, 0, -11, "win", "up", "11"},
+                          {false, 0, -11, "win", "up", "-11"},
                           {false, 0, 0, "win", nullptr, ""}};
     Driver game({.scene = home});
     const protocol::Id me = game.account().id;
@@ -116,7 +116,7 @@ TEST(Arena, TheFightLogShowsEachRankChangeAsTheArrowAndItsPlaces) {
             EXPECT_EQ(game.isShown(row + arrow), isShown) << index << " " << arrow;
         }
         if (fight.arrow != nullptr) {
-            EXPECT_EQ(game.text(row + fight.arrow), fight.places) << index;
+            EXPECT_EQ(game.text(row + fight.arrow), fight.number) << index;
         }
     }
 }

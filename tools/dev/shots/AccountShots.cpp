@@ -48,7 +48,8 @@ Shots accountShots() {
         {.scene = {blankScene}, .overlay = {"ScenePlayerOverlay"}},
         {.scene = {blankScene}, .overlay = {"ScenePlayerHead"}},
         {.scene = {blankScene}, .overlay = {"ScenePlayerHeadOverlay_changeName"}},
-        {.scene = {blankScene}, .overlay = {"ScenePlayerUp"}},
+        // Where a player most often meets it: over the task board, after a task that raised the level.
+        {.scene = {"SceneMission"}, .overlay = {"ScenePlayerUp"}},
     };
 }
 

@@ -21,10 +21,11 @@ ResultParams fight(catalog::MapId map, bool won) {
     return {.won = won, .enemyPlayerData = enemy, .mapID = map};
 }
 
-/// The server takes a result only against an opponent whom it has offered.
-Shot pvpResult(const std::string& suffix, catalog::MapId map, bool won) {
-    const auto show = [params = fight(map, won)](Driver& game) {
-        game.network().answer("pvp/", R"({"pvpObj": {"rank": 1248}})");
+/// The server takes a result only against an opponent whom it has offered. A win that the server tells the others of
+/// brings its news, which crosses the marquee above the board.
+Shot pvpResult(const std::string& suffix, catalog::MapId map, bool won, std::string_view news = "null") {
+    const auto show = [params = fight(map, won), news](Driver& game) {
+        game.network().answer("pvp/", fmt::format(R"({{"pvpObj": {{"rank": 70}}, "newAnnouncement": {}}})", news));
         game.gotoScene("SceneResult", params);
     };
     return {.name = "SceneResult" + suffix, .play = show, .waitMs = wholeResultMs};
@@ -81,10 +82,11 @@ Shots flowShots() {
         result("-lost", {.mapID = {{2, 9}}}),
         result("-tower", {.won = true, .stars = 3, .mapID = {{catalog::towerPushWorld, 1}}}),
         result("-event", {.won = true, .stars = 3, .mapID = {{catalog::eventWorld, 1}}}),
-        pvpResult("-arena", catalog::arenaMap, true),
+        pvpResult("-arena", catalog::arenaMap, true, R"({"announcementType": 2011, "content": "Rowan#attack##70#"})"),
         pvpResult("-arenaLost", catalog::arenaMap, false),
         pvpResult("-expedition", catalog::expeditionMap, true),
-        pvpResult("-mine", catalog::mineMap, true),
+        pvpResult("-mine", catalog::mineMap, true,
+                  R"({"announcementType": 2020, "content": "Rowan#mineral1#Marigold#mineral2#2400#coin#"})"),
         {.overlay = {"SceneResult_unlockSoldier", UnlockSoldierParams{2}}},
     };
 }

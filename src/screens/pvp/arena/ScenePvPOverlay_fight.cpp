@@ -1,7 +1,5 @@
 #include "screens/pvp/arena/ScenePvPOverlay_fight.h"
 
-#include <cstdlib>
-
 #include "base/Clock.h"
 #include "shell/Screen.h"
 
@@ -41,9 +39,8 @@ void ScenePvPOverlay_fight::fillRow(Group& row, const protocol::FightRecord& fig
         const bool hasRisen = (fight.rankChange > 0) == isAttacker;
         auto& change = row.get<Group>(hasRisen ? "up" : "down");
         change.isVisible = true;
-        // The arrow gives the direction; the record's sign is the attacker's, which would set a minus beside the
-        // defender's rise.
-        change.get<ui::Label>("label").setText(std::abs(fight.rankChange));
+        // The number is the record's own, the attacker's gain: a defender's rise carries a minus.
+        change.get<ui::Label>("label").setText(fight.rankChange);
     }
     row.get<ui::Label>("playInfo.label1").setText(fight.fightName);
     row.get<ui::Label>("playInfo.label2").setText(timeText(fight.updateTime));
