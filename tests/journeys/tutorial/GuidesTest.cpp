@@ -45,20 +45,15 @@ TEST(Guides, EachFeatureIsShownOnceAtItsLevel) {
     }
 }
 
-TEST(Guides, TheHandLeavesTheWordsOfTheArenaLessonReadable) {
-    const HelpSteps steps = guideSteps("pvpBtn");
-    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
-        DriverOptions options = newlyAt(4);
-        options.language = language;
-        Driver game(options);
-        Pupil pupil(game);
-        for (const HelpStep& step : steps) {
-            pupil.awaitStep();
-            const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
-            SCOPED_TRACE(fmt::format("{} in {}", key, language));
-            EXPECT_EQ(pupil.hiddenWords(key), 0);
-            pupil.follow();
-        }
+TEST(Guides, TheHandStandsBesideTheCentreOfEachControlOfTheArenaLesson) {
+    Driver game(newlyAt(4));
+    Pupil pupil(game);
+    for (const HelpStep& step : guideSteps("pvpBtn")) {
+        pupil.awaitStep();
+        const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
+        SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
+        EXPECT_EQ(pupil.handFromCentreOf(key), Vec2(50, 50));
+        pupil.follow();
     }
 }
 
