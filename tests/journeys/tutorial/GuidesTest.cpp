@@ -66,13 +66,19 @@ TEST(Guides, AnUnfinishedGuideDoesNotCutTheNextOneShort) {
     EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep32"]);
 }
 
-TEST(Guides, AFeatureReachedByATaskStartsItsLessonOnItsOwnScreen) {
+TEST(Guides, AFeatureReachedByATaskWaitsForItsButtonInTheMainMenu) {
     DriverOptions options = newlyAt(4);
-    options.scene = "ScenePvPPrepare";
+    options.scene = "SceneMission";
     Driver game(options);
     Pupil pupil(game);
-    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep36"]);
-    pupil.follow(18);
+    game.tap(game.app().help.findBtn("1_8")->node->parent()->get("btn_qianwang"));
+    game.waitFor("ScenePvPPrepare");
+    game.wait(1000);
+    EXPECT_FALSE(pupil.isPointedAt());
+
+    game.gotoScene("SceneMenu");
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep31"]);
+    pupil.follow(19);
     game.waitFor("ScenePvPPrepare");
     EXPECT_EQ(game.stored().general.helpStep, 4);
 }
