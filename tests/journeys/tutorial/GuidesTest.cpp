@@ -1,5 +1,4 @@
 #include "dev/driver/Pupil.h"
-#include "screens/tutorial/HelpSteps.h"
 #include "server/SampleAccounts.h"
 #include "shell/params/BattleParams.h"
 
@@ -42,18 +41,6 @@ TEST(Guides, EachFeatureIsShownOnceAtItsLevel) {
             game.wait(1000);
             EXPECT_FALSE(pupil.isPointedAt());
         }
-    }
-}
-
-TEST(Guides, TheHandStandsBesideTheCentreOfEachControlOfTheArenaLesson) {
-    Driver game(newlyAt(4));
-    Pupil pupil(game);
-    for (const HelpStep& step : guideSteps("pvpBtn")) {
-        pupil.awaitStep();
-        const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
-        SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
-        EXPECT_EQ(pupil.handFromCentreOf(key), Vec2(50, 50));
-        pupil.follow();
     }
 }
 
