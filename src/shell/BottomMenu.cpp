@@ -74,12 +74,13 @@ void BottomMenu::leadTo(std::string_view scene) {
 
 void BottomMenu::toggle() {
     app_.flurry.add("Btn_SideBtn");
-    if (!isOpen_) {
+    // The entries stay out while they slide away, and a press then shuts the menu again rather than opening it.
+    if (!isOpen()) {
         slideOpen();
-        showBadge();
+        showBadge(false);
     } else if (!app_.help.isHelp()) {
         slideShut();
-        showBadge();
+        showBadge(true);
     } else {
         // The tutorial never shuts the menu. Its step that waits for the entries would wait for good, as they are
         // already out: it is told once the press that it spotlit has been counted.
@@ -87,12 +88,15 @@ void BottomMenu::toggle() {
     }
 }
 
-void BottomMenu::showBadge() {
-    app_.tips.refreshOnceWithoutNumber(get<Group>("btnsBtn"), hasRedDot_ && !isOpen_);
+bool BottomMenu::isOpen() const {
+    return get("btns").isVisible;
 }
 
-void BottomMenu::setOpen(bool isOpen) {
-    isOpen_ = isOpen;
+void BottomMenu::showBadge(bool isShut) {
+    app_.tips.refreshOnceWithoutNumber(get<Group>("btnsBtn"), hasRedDot_ && isShut);
+}
+
+void BottomMenu::pointArrow(bool isOpen) {
     get("btnsIcon").xScale = isOpen ? -1 : 1;
     for (Node* sliding : get<Group>("btns").children()) {
         engine().timers().cancelTweens(*sliding);
@@ -100,7 +104,7 @@ void BottomMenu::setOpen(bool isOpen) {
 }
 
 void BottomMenu::slideOpen() {
-    setOpen(true);
+    pointArrow(true);
     get("btns").isVisible = true;
     for (size_t index = 0; index < std::size(entries); ++index) {
         Group& group = groupOf(*this, entries[index]);
@@ -116,7 +120,7 @@ void BottomMenu::slideOpen() {
 }
 
 void BottomMenu::slideShut() {
-    setOpen(false);
+    pointArrow(false);
     for (const MenuEntry& entry : entries) {
         slide(groupOf(*this, entry), get("btnsBtn").x - shutLeftOfToggle);
     }
@@ -124,7 +128,7 @@ void BottomMenu::slideShut() {
 }
 
 void BottomMenu::closeAtOnce() {
-    setOpen(false);
+    pointArrow(false);
     get("btns").isVisible = false;
 }
 
@@ -155,7 +159,7 @@ void BottomMenu::setRedTips() {
         app_.tips.refreshOnce(groupOf(*this, entry).get<Group>("btn_yellow"), count);
         hasRedDot_ |= count > 0;
     }
-    showBadge();
+    showBadge(!isOpen());
 }
 
 void BottomMenu::registerWithTutorial() {

@@ -23,18 +23,20 @@ public:
     void registerWithTutorial();
 
 private:
+    /// While the entries are out, sliding included.
+    bool isOpen() const;
     void toggle();
     void slideShut();
     /// The toggle's "!" follows the toggle and the red dots, never a change of scene or an overlay.
-    void showBadge();
-    void setOpen(bool isOpen);
+    void showBadge(bool isShut);
+    /// Points the toggle's arrow, and stops the entries where they are.
+    void pointArrow(bool isOpen);
     void slide(Node& node, double toX);
     void stretchStrip(double width, Action onDone);
     void leadTo(std::string_view scene);
 
     App& app_;
     std::vector<double> openPositions_;
-    bool isOpen_ = false;
     bool hasRedDot_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double circleSize = 190;
 constexpr double pulseMs = 1500;
+constexpr Vec2 handOffset{50, 50};
 constexpr double guidanceHandCycleMs = 800;
 constexpr double boardShift = 100;
 

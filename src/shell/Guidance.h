@@ -11,9 +11,6 @@ namespace ui {
 class Context;
 }
 
-/// Where the hand stands from the centre of its circle, whose centre its fingertip taps.
-inline constexpr Vec2 handOffset{50, 50};
-
 /// A circle that closes in again and again, and a hand that taps it: "touch here". The circle is named "mainPoint".
 Group& addPointer(ui::Context& context, Group& parent, Vec2 position, double handCycleMs);
 

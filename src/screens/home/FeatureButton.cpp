@@ -25,7 +25,8 @@ FeatureButton::FeatureButton(Engine& engine, App& app, std::string key, std::str
     building_.setAnimation(0, "start", false);
 
     app.ui.layouts.buildInto(*this, "MenuUI", "feature");
-    hitArea_ = &get("hit");
+    // An area, whose size lowerHitTop can change.
+    hitArea_ = &get<Rect>("hit");
     hitArea_->name = std::move(key);
     torvane::onTap(*hitArea_, [this] {
         if (building_.currentAnimation(0) != "start") {
@@ -43,9 +44,8 @@ void FeatureButton::click(Action then) {
 }
 
 void FeatureButton::lowerHitTop(double by) {
-    auto& area = dynamic_cast<Rect&>(*hitArea_);
-    area.size.y -= by;
-    area.y += by / 2;
+    hitArea_->size.y -= by;
+    hitArea_->y += by / 2;
 }
 
 void FeatureButton::keepCaptionLeftOf(double right) {

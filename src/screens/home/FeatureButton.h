@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Node.h"
+#include "engine/Shapes.h"
 #include "shell/Action.h"
 
 namespace torvane {
@@ -46,7 +47,7 @@ private:
 
     App& app_;
     ui::SkeletonObject& building_;
-    Node* hitArea_ = nullptr;
+    Rect* hitArea_ = nullptr;
     Action onClicked_;
     double writingAlpha_ = 1;
 };

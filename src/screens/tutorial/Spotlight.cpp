@@ -1,7 +1,6 @@
 #include "screens/tutorial/Spotlight.h"
 
 #include "engine/Resources.h"
-#include "screens/tutorial/HandPlacement.h"
 #include "shell/Guidance.h"
 #include "shell/Screen.h"
 
@@ -80,22 +79,6 @@ void Spotlight::follow() {
     } else {
         reveal(*control);
     }
-    if (isVisible) {
-        // Words around the control may come and go after it has settled.
-        placeHand(*control);
-    }
-}
-
-void Spotlight::placeHand(const Node& control) {
-    // Words that an overlay covers cannot be read anyway.
-    const Scene* overlay = engine().scenes().overlay();
-    const Node& screen = overlay && isWithin(control, overlay->view()) ? overlay->view() : engine().root();
-    Captions captions = captionsAround(control, screen, *this);
-    if (textBox_) {
-        captions.others.push_back(textBox_->get("board").contentBounds());
-    }
-    fingertip_ = placeFingertip(*target_, captions, engine().size());
-    marker_->get("hand").setPosition(handOffset + *fingertip_ - target_->centre());
 }
 
 bool Spotlight::isCovered(const Node* control) const {
@@ -122,7 +105,6 @@ void Spotlight::moveTo(const Box& target) {
         addTextBox();
     }
     target_ = target;
-    fingertip_.reset();
     marker_->setPosition(target.centre());
     dim_.cutHole(engine().resources().image("HelpMode/brush.png"), target.centre() - dim_.position());
     if (textBox_) {
@@ -150,8 +132,7 @@ void Spotlight::addTextBox() {
 }
 
 void Spotlight::judge(Vec2 point) {
-    // A newcomer taps the hand itself, which may stand beside the control's words rather than on the control.
-    if (!target_->contains(point) && !(fingertip_ && gloveAt(*fingertip_).contains(point))) {
+    if (!target_->contains(point)) {
         hint_->setAnimation(0, "loop", false);
         return;
     }

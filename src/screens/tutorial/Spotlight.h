@@ -28,7 +28,6 @@ private:
     void place();
     void follow();
     void moveTo(const Box& target);
-    void placeHand(const Node& control);
     void addTextBox();
     bool isCovered(const Node* control) const;
     void judge(Vec2 point);
@@ -40,8 +39,6 @@ private:
     Snapshot& dim_;
     /// Where the control was last seen; none until the spotlight is placed.
     std::optional<Box> target_;
-    /// Where the hand points on it, in the content area, once placed.
-    std::optional<Vec2> fingertip_;
     Handle<Group> marker_;
     Handle<ui::SkeletonObject> hint_;
     Handle<Group> textBox_;

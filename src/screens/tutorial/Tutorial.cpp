@@ -120,8 +120,7 @@ std::string_view Tutorial::featureAt(int playerLevel) const {
 
 bool Tutorial::startsHere(std::string_view guide) const {
     const HelpSteps steps = guideSteps(guide);
-    return !steps.empty() &&
-           (controlOf(steps[0]) || (steps.size() > 1 && steps[0].scene == "SceneMenu" && controlOf(steps[1])));
+    return !steps.empty() && controlOf(steps[0]);
 }
 
 std::string_view Tutorial::dueGuide() const {
@@ -147,12 +146,6 @@ void Tutorial::openInit() {
         app_.help.clearStep2();
     }
     const HelpSteps steps = guideSteps(guide_);
-    if (progress_.step == 0 && steps.size() > 1 && steps[0].scene == "SceneMenu" && !controlOf(steps[0]) &&
-        controlOf(steps[1])) {
-        // A task's shortcut can bring the player to the feature before its button was pointed at: the lesson then
-        // starts on the feature's own screen, before the player acts there unguided.
-        progress_.step = 1;
-    }
     if (progress_.step >= steps.size()) {
         return;
     }

@@ -32,7 +32,7 @@ private:
 
     /// The guided feature that opens at a level; empty when there is none.
     std::string_view featureAt(int playerLevel) const;
-    /// Whether the guide's first step, or the second of a lesson that a task led to, is on this screen.
+    /// Whether the guide's first step is on this screen.
     bool startsHere(std::string_view guide) const;
     std::string_view dueGuide() const;
     void openInit();

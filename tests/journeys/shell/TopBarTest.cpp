@@ -104,6 +104,17 @@ TEST_F(Bar, TheMenuCarriesBadgesAndStaysOpenDuringTheTutorial) {
     EXPECT_EQ(game.centreOf("missionBtn"), opened);
 }
 
+TEST_F(Bar, APressWhileTheEntriesSlideAwayLeavesTheMenuShut) {
+    ASSERT_TRUE(game.isShown("missionBtn"));
+    game.tap("btnsBtn");
+    game.wait(100);
+    ASSERT_TRUE(game.isShown("missionBtn"));
+    game.tap("btnsBtn");
+    game.wait(300);
+    EXPECT_FALSE(game.isShown("missionBtn"));
+    EXPECT_EQ(game.node("btnsIcon").xScale, 1);
+}
+
 TEST_F(Bar, OnlyTheToggleAndTheRedDotsSetTheTogglesBadge) {
     app.serverData.tipsdata.dayCount = 1;
     app.topBar.setRedTips();

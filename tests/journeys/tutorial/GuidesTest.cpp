@@ -1,5 +1,4 @@
 #include "dev/driver/Pupil.h"
-#include "screens/tutorial/HelpSteps.h"
 #include "server/SampleAccounts.h"
 #include "shell/params/BattleParams.h"
 
@@ -45,23 +44,6 @@ TEST(Guides, EachFeatureIsShownOnceAtItsLevel) {
     }
 }
 
-TEST(Guides, TheHandLeavesTheWordsOfTheArenaLessonReadable) {
-    const HelpSteps steps = guideSteps("pvpBtn");
-    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
-        DriverOptions options = newlyAt(4);
-        options.language = language;
-        Driver game(options);
-        Pupil pupil(game);
-        for (const HelpStep& step : steps) {
-            pupil.awaitStep();
-            const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
-            SCOPED_TRACE(fmt::format("{} in {}", key, language));
-            EXPECT_EQ(pupil.hiddenWords(key), 0);
-            pupil.follow();
-        }
-    }
-}
-
 TEST(Guides, AnUnfinishedGuideDoesNotCutTheNextOneShort) {
     Driver game(newlyAt(4));
     Pupil pupil(game);
@@ -71,13 +53,19 @@ TEST(Guides, AnUnfinishedGuideDoesNotCutTheNextOneShort) {
     EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep32"]);
 }
 
-TEST(Guides, AFeatureReachedByATaskStartsItsLessonOnItsOwnScreen) {
+TEST(Guides, AFeatureReachedByATaskWaitsForItsButtonInTheMainMenu) {
     DriverOptions options = newlyAt(4);
-    options.scene = "ScenePvPPrepare";
+    options.scene = "SceneMission";
     Driver game(options);
     Pupil pupil(game);
-    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep36"]);
-    pupil.follow(18);
+    game.tap(game.app().help.findBtn("1_8")->node->parent()->get("btn_qianwang"));
+    game.waitFor("ScenePvPPrepare");
+    game.wait(1000);
+    EXPECT_FALSE(pupil.isPointedAt());
+
+    game.gotoScene("SceneMenu");
+    EXPECT_EQ(pupil.awaitStep(), game.app().language["helpStep31"]);
+    pupil.follow(19);
     game.waitFor("ScenePvPPrepare");
     EXPECT_EQ(game.stored().general.helpStep, 4);
 }

@@ -112,9 +112,19 @@ TEST_F(Tutorial, AGiftThatWasTakenEarlyIsNotWaitedFor) {
 TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     pupil.awaitStep();
     const Vec2 control = game.node("spotlight.pointer").localToContent();
+    // The hand's lower right stands beside the button.
+    const Box hand = game.node("spotlight.pointer.hand").contentBounds();
+    const Vec2 onTheHand = hand.centre() + Vec2(hand.width(), hand.height()) * 0.25;
+    ASSERT_FALSE(game.app().help.findBtn("playBtn")->node->contentBounds().contains(onTheHand));
     const Vec2 mail = game.centreOf("left.mail");
-    game.tapAt(mail);
-    EXPECT_EQ(game.node<Skeleton>("spotlight.hint").currentAnimation(0), "loop");
+    for (const Vec2 beside : {onTheHand, mail}) {
+        game.node<Skeleton>("spotlight.hint").clearTrack(0);
+        game.tapAt(beside);
+        ASSERT_TRUE(pupil.isPointedAt());
+        EXPECT_EQ(game.node<Skeleton>("spotlight.hint").currentAnimation(0), "loop");
+    }
+    game.wait(1000);
+    EXPECT_EQ(game.scene(), "SceneMenu");
     game.drag(control, mail);
     game.wait(1000);
     EXPECT_EQ(game.scene(), "SceneMenu");
@@ -148,25 +158,17 @@ TEST_F(Tutorial, OneOwlSpeaksAtTheSevenDayBoard) {
     EXPECT_FALSE(game.isShown("spotlight.textBox.guide"));
 }
 
-/// Walks the main tutorial in one language.
-class EachLanguage : public testing::TestWithParam<const char*> {};
-
-TEST_P(EachLanguage, TheHandLeavesTheWordsOfWhatItPointsAtReadable) {
-    Driver game({.account = {}, .language = GetParam()});
-    Pupil pupil(game);
-    pupil.logIn();
+TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
     const HelpProgress& progress = game.app().help.progress;
     while (game.app().help.isHelp()) {
         pupil.awaitStep();
         const HelpStep& step = stageSteps(progress.stage, progress.isResumed)[progress.step];
         const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
         SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
-        EXPECT_EQ(pupil.hiddenWords(key), 0);
+        EXPECT_EQ(pupil.handFromCentreOf(key), Vec2(50, 50));
         pupil.follow();
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Tutorial, EachLanguage, testing::Values("English", "Chinese", "TraditionalChinese"));
 
 /// Quits after each step of one stage in turn, and logs in again.
 class QuitAtEveryStep : public testing::TestWithParam<int> {};

@@ -2,8 +2,6 @@
 
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
-#include "screens/tutorial/HandPlacement.h"
-#include "shell/Guidance.h"
 
 namespace torvane::dev {
 
@@ -60,12 +58,13 @@ void Pupil::follow(int steps) {
         awaitStep();
         const Node* spotlight = &game_.node("spotlight");
         const HelpProgress before = game_.app().help.progress;
-        game_.tapAt(fingertip());
+        game_.tapAt(game_.node("spotlight.pointer").localToContent());
         const HelpProgress& after = game_.app().help.progress;
         if (isPointedAt() && &game_.node("spotlight") == spotlight && after.stage == before.stage &&
             after.step == before.step) {
-            throw std::runtime_error(fmt::format("A tap where the hand points did nothing at step {} of stage {} in {}",
-                                                 after.step + 1, after.stage, game_.scene()));
+            throw std::runtime_error(
+                fmt::format("A tap on the spotlit control did nothing at step {} of stage {} in {}", after.step + 1,
+                            after.stage, game_.scene()));
         }
     }
 }
@@ -79,20 +78,9 @@ int Pupil::finishTutorial() {
     return presses;
 }
 
-Vec2 Pupil::fingertip() const {
-    return game_.node("spotlight.pointer.hand").localToContent() - handOffset;
-}
-
-double Pupil::hiddenWords(std::string_view key) const {
-    const Node& control = *game_.app().help.findBtn(key)->node;
-    const Box glove = gloveAt(fingertip());
-    double area = 0;
-    for (const Box& caption : captionsAround(control, game_.app().engine.root(), game_.node("spotlight")).own) {
-        if (const Box hidden = caption.intersected(glove); !hidden.isEmpty()) {
-            area += hidden.width() * hidden.height();
-        }
-    }
-    return area;
+Vec2 Pupil::handFromCentreOf(std::string_view key) const {
+    return game_.node("spotlight.pointer.hand").localToContent() -
+           game_.app().help.findBtn(key)->node->contentBounds().centre();
 }
 
 int Pupil::watchPrologue(const std::function<void()>& glance) {

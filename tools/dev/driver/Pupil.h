@@ -21,7 +21,7 @@ public:
     /// Plays on until the spotlight is up, and returns what the guide says there.
     std::string awaitStep();
 
-    /// Presses where the hand's fingertip points, so many times.
+    /// Presses the spotlit control at its centre, so many times.
     void follow(int steps = 1);
 
     /// Returns the number of presses that it took to end the main tutorial.
@@ -29,12 +29,8 @@ public:
 
     bool isPointedAt() const { return game_.isShown("spotlight.pointer"); }
 
-    /// Where the hand's fingertip taps, in the content area.
-    Vec2 fingertip() const;
-
-    /// How much of the words of the spotlit control, registered under `key`, the hand hides: the area that they share
-    /// with the glove.
-    double hiddenWords(std::string_view key) const;
+    /// Where the hand stands from the centre of the spotlit control, which is registered under `key`.
+    Vec2 handFromCentreOf(std::string_view key) const;
 
     /// Watches the prologue to its end, touching only its prompts, and glances at it between touches. Returns how many
     /// prompts there were.
