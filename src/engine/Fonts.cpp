@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "base/Strings.h"
@@ -35,14 +37,24 @@ constexpr double baselineInLine = 0.99;
 constexpr double smallestShrink = 0.3;
 constexpr size_t mostRememberedWidths = 8192;
 
+/// The Chinese marks that end a phrase, after which a line breaks best.
+constexpr std::u32string_view phraseEnds = U"，。！？、";
+
+/// The share of its width that a line must fill to end at a phrase's end before it is full.
+constexpr double shortestPhraseLine = 0.5;
+
 bool isIdeographic(char32_t character) {
     return character >= 0x2e80;
 }
 
+bool mayBeginLine(char32_t character) {
+    constexpr std::u32string_view closers = U" ，。、！？：；）」』】》…,.!?:;)%";
+    return closers.find(character) == std::u32string_view::npos;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U" ，。、！？：；）」』】》…,.!?:;)%";
     constexpr std::u32string_view neverLast = U"（「『【《(";
-    if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos) {
+    if (!mayBeginLine(after) || neverLast.find(before) != std::u32string_view::npos) {
         return before == U' ' && after != U' ';
     }
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
@@ -50,6 +62,60 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 std::u32string_view withoutTrailingSpaces(std::u32string_view line) {
     return line.substr(0, line.find_last_not_of(U' ') + 1);
+}
+
+/// What a line holds whole or not at all: a word with its trailing blanks, or a Chinese character with the marks that
+/// may not begin a line.
+struct Piece {
+    size_t length = 0;
+    double width = 0;
+    double inkWidth = 0; ///< Without the trailing blanks.
+    bool endsPhrase = false;
+};
+
+std::vector<Piece> piecesOf(std::u32string_view paragraph, double wrapWidth,
+                            const std::function<double(std::u32string_view)>& widthOf) {
+    std::vector<Piece> pieces;
+    for (size_t start = 0, end = 0; start < paragraph.size(); start = end) {
+        for (end = start + 1; end < paragraph.size() && !mayBreakBetween(paragraph[end - 1], paragraph[end]);) {
+            ++end;
+        }
+        const auto text = [&] { return paragraph.substr(start, end - start); };
+        const auto inkWidth = [&] { return widthOf(withoutTrailingSpaces(text())); };
+        const size_t whole = end;
+        while (end > start + 1 && (inkWidth() > wrapWidth || (end < whole && !mayBeginLine(paragraph[end])))) {
+            --end; // A word longer than the line is cut, but not before a closing mark.
+        }
+        pieces.push_back({.length = end - start,
+                          .width = widthOf(text()),
+                          .inkWidth = inkWidth(),
+                          .endsPhrase = phraseEnds.find(paragraph[end - 1]) != std::u32string_view::npos});
+    }
+    return pieces;
+}
+
+/// Where each line but the first begins, as an index into the pieces. Each line is filled as far as it goes; with
+/// `atPhraseEnds`, a full line ends instead after its last phrase end, when that lies far enough along.
+std::vector<size_t> lineStarts(const std::vector<Piece>& pieces, double wrapWidth, bool atPhraseEnds) {
+    std::vector<size_t> starts;
+    double used = 0;
+    std::optional<size_t> afterPhrase;
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        while (used > 0 && used + pieces[index].inkWidth > wrapWidth) {
+            const size_t start = atPhraseEnds && afterPhrase ? *afterPhrase : index;
+            starts.push_back(start);
+            used = 0;
+            for (size_t moved = start; moved < index; ++moved) {
+                used += pieces[moved].width;
+            }
+            afterPhrase.reset();
+        }
+        used += pieces[index].width;
+        if (pieces[index].endsPhrase && used >= wrapWidth * shortestPhraseLine) {
+            afterPhrase = index + 1;
+        }
+    }
+    return starts;
 }
 
 std::pair<std::string, int> findFontFile(const char* pattern) {
@@ -205,24 +271,25 @@ std::vector<std::u32string> Fonts::breakLines(std::string_view text, const TextS
     std::vector<std::u32string> lines;
     for (const std::string& bytes : split(text, '\n')) {
         const std::u32string paragraph = decodeUtf8(bytes);
-        lines.emplace_back(style.wrapWidth > 0 ? U"" : paragraph);
-        double used = 0;
-        for (size_t start = 0, end = 0; style.wrapWidth > 0 && start < paragraph.size(); start = end) {
-            for (end = start + 1; end < paragraph.size() && !mayBreakBetween(paragraph[end - 1], paragraph[end]);) {
-                ++end;
-            }
-            const auto word = [&] { return std::u32string_view(paragraph).substr(start, end - start); };
-            const auto inkWidth = [&] { return widthOf(style.font, withoutTrailingSpaces(word()), size); };
-            while (end > start + 1 && inkWidth() > style.wrapWidth) {
-                --end; // A word longer than the line is cut.
-            }
-            if (used > 0 && used + inkWidth() > style.wrapWidth) {
+        if (style.wrapWidth <= 0) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        const std::vector<Piece> pieces = piecesOf(
+            paragraph, style.wrapWidth, [&](std::u32string_view piece) { return widthOf(style.font, piece, size); });
+        std::vector<size_t> starts = lineStarts(pieces, style.wrapWidth, true);
+        if (std::vector<size_t> full = lineStarts(pieces, style.wrapWidth, false); full.size() < starts.size()) {
+            starts = std::move(full); // A phrase's end is not worth a line more.
+        }
+        lines.emplace_back();
+        size_t offset = 0;
+        for (size_t index = 0, next = 0; index < pieces.size(); offset += pieces[index++].length) {
+            if (next < starts.size() && starts[next] == index) {
                 lines.back().resize(withoutTrailingSpaces(lines.back()).size());
                 lines.emplace_back();
-                used = 0;
+                ++next;
             }
-            lines.back() += word();
-            used += widthOf(style.font, word(), size);
+            lines.back() += std::u32string_view(paragraph).substr(offset, pieces[index].length);
         }
     }
     return lines;

@@ -46,7 +46,8 @@ public:
 
     bool hasGlyph(std::string_view font, char32_t character);
 
-    /// Breaks at line feeds, and with a wrap width between words and between Chinese characters.
+    /// Breaks at line feeds, and with a wrap width between words and between Chinese characters, never before a
+    /// closing mark. A Chinese line rather ends after a phrase, where that costs no line more.
     TextLayout layOut(std::string_view text, const TextStyle& style);
 
     TextBitmap rasterise(const TextRun& run, int pixelSize, int outlinePixels);

@@ -23,9 +23,14 @@ TextField::TextField(Engine& engine, TextFieldOptions options) : Group(engine), 
     if (options_.hasBackground) {
         add<Rect>(options_.size, paper).cornerRadius = 6;
     }
-    label_ = &add<Text>("", options_.style);
+    // A long text is cut off short of the field's edge, which may be the rim of a frame drawn behind it.
+    Group& content = add();
+    content.name = "content";
+    content.clip = Box::around({}, options_.size - Vec2(margin, 0));
+    label_ = &content.add<Text>("", options_.style);
+    label_->name = "text";
     label_->anchorX = 0;
-    caretMark_ = &add<Rect>(Vec2(2, options_.style.size * 1.1), options_.style.color);
+    caretMark_ = &content.add<Rect>(Vec2(2, options_.style.size * 1.1), options_.style.color);
     swallowTouches();
     onTouch = [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
@@ -132,7 +137,9 @@ void TextField::refresh() {
 
     // A text longer than the field slides left, so that the caret stays in view.
     const double caretX = widthOf(shown.substr(0, caret_ + composition_.size()));
-    label_->x = std::min(clip->left + margin, clip->right - margin - caretX);
+    const double room = clip->width() - 2 * margin;
+    const double start = options_.isCentred ? -std::min(label_->width(), room) / 2 : clip->left + margin;
+    label_->x = std::min(start, clip->right - margin - caretX);
     caretMark_->x = label_->x + caretX;
     editedAtMs_ = engine().timeMs();
 }

@@ -16,6 +16,7 @@ struct TextFieldOptions {
     std::string placeholder;
     bool isSecure = false;     ///< Shows dots.
     bool hasBackground = true; ///< A plain pale box; without it the field shows what lies behind.
+    bool isCentred = false;    ///< A text that fits stands in the middle, as a label in the same box would.
 };
 
 /// One line of editable UTF-8 text, centred on its position. A touch gives it the keyboard, a touch elsewhere takes it

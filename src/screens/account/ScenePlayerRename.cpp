@@ -30,13 +30,19 @@ void ScenePlayerRename::openField() {
         return;
     }
     const Node& box = node("change");
+    ui::Label& shown = label("change.label1");
+    // The field lies in the box's own frame and takes the place of its label, so the name stays where it was.
     auto& field = mainGroup().addAt<TextField>(
-        box.position(), TextFieldOptions{.size = {box.width(), box.height()}, .style = app.ui.textStyle("ink", 26)});
+        box.position(),
+        TextFieldOptions{
+            .size = {box.width(), box.height()}, .style = shown.style, .hasBackground = false, .isCentred = true});
     field.name = "field";
     field.setText(name_);
-    field.onEdit = [this, &field](EditPhase phase) {
+    shown.isVisible = false;
+    field.onEdit = [this, &field, &shown](EditPhase phase) {
         setName(field.text());
         if (phase == EditPhase::Submitted || phase == EditPhase::Ended) {
+            shown.isVisible = true;
             field.remove();
         }
     };

@@ -1,3 +1,4 @@
+#include "engine/TextField.h"
 #include "journeys/Journey.h"
 #include "screens/account/RandomName.h"
 #include "services/Services.h"
@@ -71,6 +72,37 @@ TEST(Profile, ANameMayHaveEighteenBytes) {
     typeName("六个汉字正好");
     EXPECT_EQ(game.text("label2"), "六个汉字正好");
     EXPECT_THAT(game.network().requests("users/"), SizeIs(1));
+}
+
+TEST(Profile, ANameIsTypedInsideTheFrameOfItsBoxWhereItWasShown) {
+    constexpr double rimInset = 3;
+    Driver game({.scene = blankScene});
+    openProfile(game);
+    game.tap("btn_changeName");
+    const Box frame = game.node("change.skill2Bg").contentBounds();
+    const Vec2 shownAt = game.centreOf("change.label1");
+    game.tap("change");
+    game.wait(200);
+    for (const std::string_view name : {"Xy", "风暴"}) {
+        for (size_t letter = 0; letter < 20; ++letter) {
+            game.key(Key::Backspace);
+        }
+        game.type(name);
+        const auto& field = game.node<TextField>("field");
+        const Box typed = field.get<Text>("content.text").contentBounds();
+        EXPECT_NEAR(typed.centre().x, shownAt.x, 1) << name;
+        EXPECT_NEAR(typed.centre().y, shownAt.y, 2) << name;
+        EXPECT_FALSE(game.isShown("change.label1")) << "the field takes the label's place";
+        for (const Node* part : field.children()) {
+            for (const Vec2 rim :
+                 {Vec2(frame.left + rimInset, frame.centre().y), Vec2(frame.centre().x, frame.top + rimInset)}) {
+                EXPECT_FALSE(part->isVisible && part->contentBounds().contains(rim)) << "the frame shows: " << name;
+            }
+        }
+    }
+    game.key(Key::Enter);
+    EXPECT_EQ(game.text("change.label1"), "风暴");
+    EXPECT_TRUE(game.isShown("change.label1"));
 }
 
 TEST(Profile, ChineseRandomNamesHaveNoBlank) {

@@ -54,6 +54,12 @@ Shots shellShots() {
         opening("popup-sweep",
                 [](OriginalScene& scene, App& app) { scene.showPopup_noSweep(app.language["upgrade_msg"], {}); }),
         opening("toast", [](OriginalScene& scene, App& app) { scene.showPopup_Info(app.language["upgrade_msg"]); }),
+        {.name = "toast-overTasks",
+         .scene = {"SceneMission"},
+         .play =
+             [](Driver& game) {
+                 game.app().scenes.currentScene()->showPopup_Info(game.app().language["upgrade_msg"]);
+             }},
         opening("alert",
                 [](OriginalScene&, App& app) {
                     app.engine.native().showAlert({.title = app.language["more_apps"],

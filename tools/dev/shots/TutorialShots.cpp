@@ -1,3 +1,4 @@
+#include "dev/driver/Pupil.h"
 #include "dev/driver/ScriptedPlayer.h"
 #include "dev/shots/Shots.h"
 #include "shell/params/BattleParams.h"
@@ -23,6 +24,15 @@ Shot prologue(std::string name, double seconds) {
 Shots tutorialShots() {
     return {
         {.name = "SceneMenu-spotlight", .scene = {"SceneMenu"}, .options = {.account = SampleStage::New}},
+        {.name = "SceneChapter-spotlight",
+         .play =
+             [](Driver& game) {
+                 Pupil pupil(game);
+                 pupil.logIn();
+                 pupil.follow(3);
+                 pupil.awaitStep();
+             },
+         .options = {.account = {}}},
         prologue("SceneGame_Zero", 3.5),
         prologue("SceneGame_Zero-allies", 30),
         lesson("SceneGame_T0", {1, 1}, 2000),
