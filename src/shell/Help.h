@@ -62,9 +62,6 @@ public:
     /// The current screen's list, which is scrolled to a control whose key is a number.
     Handle<ScrollView> scollView;
 
-    /// A guide figure that the current screen shows of its own, beside which the spotlight speaks without a second one.
-    Handle<Node> figure;
-
     /// A later control replaces an earlier one of the same key. A button does whatever its release does at the time.
     void addBtn(ui::Button& button, std::string key);
     void addBtn(Node& control, std::string key, Action handler);

@@ -35,7 +35,6 @@ void SceneSevenDayOverlay::createUI() {
                                           {"spine/help/yindao", "Scenes/UI_images/guidanceUI", guideScale}, guideFeet);
     guide.xScale = -1;
     guide.setAnimation(0, "pose1", true);
-    app.help.figure = guide;
     refreshScene();
     app.help.init();
 }

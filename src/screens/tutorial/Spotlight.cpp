@@ -68,9 +68,6 @@ void Spotlight::follow() {
     const HelpControl* registered = app_.help.findBtn(key_);
     const Node* control = registered ? registered->node.get() : nullptr;
     isVisible = !isCovered(control);
-    if (textBox_) {
-        textBox_->get("guide").isVisible = !app_.help.figure || !app_.help.figure->isShown();
-    }
     if (!control) {
         return;
     }

@@ -21,7 +21,7 @@ class SkeletonObject;
 class Spotlight final : public Group {
 public:
     /// A press runs the control's handler, removes the spotlight and then calls `onPressed`. With a text, the guide
-    /// appears and says it; where the screen has a guide figure of its own, that one stands for it.
+    /// appears and says it.
     Spotlight(Engine& engine, App& app, std::string key, std::string text, Action onPressed);
 
 private:

@@ -148,14 +148,14 @@ TEST_F(Tutorial, TheStepAfterAnAdvancementWaitsForItsPopupToClose) {
     EXPECT_TRUE(pupil.isPointedAt());
 }
 
-TEST_F(Tutorial, OneOwlSpeaksAtTheSevenDayBoard) {
+TEST_F(Tutorial, TheGuideSpeaksWithItsOwnFigureAlsoAtTheSevenDayBoardWithItsOwl) {
     constexpr int throughTheClaim = 10;
     pupil.follow(stageLengths[0] + stageLengths[1] + throughTheClaim);
     EXPECT_EQ(pupil.awaitStep(), says("helpStep8"));
     ASSERT_EQ(game.overlay(), "SceneSevenDayOverlay");
     EXPECT_TRUE(game.isShown("spotlight.textBox.text"));
     EXPECT_TRUE(game.isShown("renwu"));
-    EXPECT_FALSE(game.isShown("spotlight.textBox.guide"));
+    EXPECT_TRUE(game.isShown("spotlight.textBox.guide"));
 }
 
 TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
