@@ -152,7 +152,7 @@ TEST(LevelUp, TheHintToContinueStandsOnItsOwnBackingInEveryLanguage) {
     }
 }
 
-TEST(LevelUp, TheHintToContinueLeavesTheButtonsOfTheResultBehindInSight) {
+TEST(LevelUp, TheHintToContinueStandsClearOfTheResultButtonsBehind) {
     Driver game({.scene = blankScene});
     game.gotoScene("SceneResult", ResultParams{.won = true, .stars = 3, .mapID = {{1, 1}}});
     const Box buttons = game.node("btns").contentBounds();
