@@ -6,9 +6,8 @@ namespace torvane {
 
 Frame Frame::part(const Box& box) const {
     const Box pixels = box.intersected({offset.x, offset.y, offset.x + source.width(), offset.y + source.height()});
-    const Vec2 shift = Vec2(source.left, source.top) - offset;
     return {texture,
-            {pixels.left + shift.x, pixels.top + shift.y, pixels.right + shift.x, pixels.bottom + shift.y},
+            pixels.moved(Vec2(source.left, source.top) - offset),
             box.size(),
             {pixels.left - box.left, pixels.top - box.top}};
 }

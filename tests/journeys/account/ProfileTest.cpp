@@ -2,6 +2,7 @@
 #include "journeys/Journey.h"
 #include "screens/account/RandomName.h"
 #include "services/Services.h"
+#include "shell/params/BattleParams.h"
 
 namespace torvane::dev {
 
@@ -149,6 +150,14 @@ TEST(LevelUp, TheHintToContinueStandsOnItsOwnBackingInEveryLanguage) {
         EXPECT_EQ(hint.intersected(backing), hint) << language;
         EXPECT_TRUE(backing.intersected(game.node("others").contentBounds()).isEmpty()) << language;
     }
+}
+
+TEST(LevelUp, TheHintToContinueStandsClearOfTheResultButtonsBehind) {
+    Driver game({.scene = blankScene});
+    game.gotoScene("SceneResult", ResultParams{.won = true, .stars = 3, .mapID = {{1, 1}}});
+    const Box buttons = game.node("btns").contentBounds();
+    game.showOverlay("ScenePlayerUp");
+    EXPECT_TRUE(game.node("hintBg").contentBounds().intersected(buttons).isEmpty());
 }
 
 } // namespace
