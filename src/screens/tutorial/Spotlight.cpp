@@ -79,10 +79,6 @@ void Spotlight::follow() {
 }
 
 bool Spotlight::isCovered(const Node* control) const {
-    // No step points into a popup, so while one is open the control beneath cannot be pressed yet.
-    if (app_.popups.getIsDisplay()) {
-        return true;
-    }
     const Scene* overlay = engine().scenes().overlay();
     if (!overlay) {
         return false;

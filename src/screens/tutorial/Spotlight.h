@@ -17,7 +17,7 @@ class SkeletonObject;
 
 /// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends there. As it is
 /// the only thing that can be touched, it sees to it that its control can be: it follows the control when that moves or
-/// is built again, scrolls it into view, and stands aside while an overlay or a popup covers it.
+/// is built again, scrolls it into view, and stands aside while an overlay covers it. Popups lie above it.
 class Spotlight final : public Group {
 public:
     /// A press runs the control's handler, removes the spotlight and then calls `onPressed`. With a text, the guide

@@ -134,18 +134,21 @@ TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     EXPECT_FALSE(game.isShown("spotlight.guide"));
 }
 
-TEST_F(Tutorial, TheStepAfterAnAdvancementWaitsForItsPopupToClose) {
+TEST_F(Tutorial, APopupThatOpensDuringAStepLiesAboveTheSpotlightAndStaysUsable) {
     constexpr int throughTheHeroList = 12;
     pupil.follow(stageLengths[0] + stageLengths[1] + throughTheHeroList);
     pupil.awaitStep();
     game.tapAt(game.node("spotlight.pointer").localToContent());
     game.waitUntil([this] { return game.app().popups.getIsDisplay() != nullptr; });
     game.wait(1000);
-    EXPECT_FALSE(pupil.isPointedAt());
+    EXPECT_TRUE(pupil.isPointedAt());
+    const size_t underThePopup = game.app().help.progress.step;
 
     game.tap("popup.okBtn");
     game.wait(1000);
+    EXPECT_EQ(game.app().popups.getIsDisplay(), nullptr);
     EXPECT_TRUE(pupil.isPointedAt());
+    EXPECT_EQ(game.app().help.progress.step, underThePopup);
 }
 
 TEST_F(Tutorial, TheGuideSpeaksWithItsOwnFigureAlsoAtTheSevenDayBoardWithItsOwl) {
