@@ -73,9 +73,9 @@ LocalOffers::LocalOffers(App& app)
       latePayments_(app.engine.documentsDirectory() / "latePayments.json") {
     StandInHooks& hooks = app.services.standIns.hooks;
     hooks.storePurchase =
-        hooks.amazonPurchase = [this](EventListener listener, const std::string& id) { sell(std::move(listener), id); };
-    hooks.channelPurchase = [this](EventListener listener, const std::string& order) {
-        sell(std::move(listener), protocol::fromText<ChannelOrder>(order).productId);
+        hooks.amazonPurchase = [this](const EventListener& listener, const std::string& id) { sell(listener, id); };
+    hooks.channelPurchase = [this](const EventListener& listener, const std::string& order) {
+        sell(listener, protocol::fromText<ChannelOrder>(order).productId);
     };
     hooks.offerVideo = [this](const OfferListener& listener) { showVideo(listener); };
     hooks.offerWall = [this](const OfferListener& listener) { showOfferWall(listener); };
@@ -96,7 +96,7 @@ Popup* LocalOffers::open(std::string_view table) {
     return popup;
 }
 
-void LocalOffers::sell(EventListener listener, const std::string& productId) {
+void LocalOffers::sell(const EventListener& listener, const std::string& productId) {
     const auto answer = [this, listener](const Transaction& transaction) {
         app_.engine.plainTimers().after(*this, 0,
                                         [listener, event = writeTransactionEvent(transaction)] { listener(event); });

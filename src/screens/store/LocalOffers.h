@@ -20,7 +20,7 @@ public:
 
 private:
     Popup* open(std::string_view table);
-    void sell(EventListener listener, const std::string& productId);
+    void sell(const EventListener& listener, const std::string& productId);
     void confirmLate(EventListener listener, const std::string& event);
     void handOver(const std::string& event);
     void showVideo(const OfferListener& listener);

@@ -112,6 +112,12 @@ std::vector<SceneChange> tour(Driver& game) {
             visit(shot.overlay, &SceneWrapper::showOverlay);
             game.wait(shot.waitMs);
             game.draw();
+            // A hero's presentation belongs to no scene, so it would stay over every later one: touch it away, as a
+            // player does.
+            if (game.isShown("newHero.greeting")) {
+                game.tapAt(game.app().engine.centre());
+                game.settle();
+            }
         }
     }
     game.network().clearLog();
