@@ -8,7 +8,9 @@ namespace torvane::dev {
 
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 
 void openProfile(Driver& game) {
     game.showOverlay("ScenePlayerOverlay");
@@ -73,6 +75,19 @@ TEST(Profile, ANameMayHaveEighteenBytes) {
     typeName("六个汉字正好");
     EXPECT_EQ(game.text("label2"), "六个汉字正好");
     EXPECT_THAT(game.network().requests("users/"), SizeIs(1));
+}
+
+TEST(Profile, TheLimitOfANameIsToldInLettersAndChineseCharacters) {
+    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+        Driver game({.scene = blankScene, .language = language});
+        openProfile(game);
+        game.tap("btn_changeName");
+        game.tap("change");
+        game.wait(200);
+        game.type(std::string(19, 'x'));
+        game.tap("btn_ok");
+        EXPECT_THAT(game.popupText(), AllOf(HasSubstr("18"), HasSubstr("6"))) << language;
+    }
 }
 
 TEST(Profile, ANameIsTypedInsideTheFrameOfItsBoxWhereItWasShown) {
