@@ -56,9 +56,14 @@ Fixture facing(Side side, Fixture fixture) {
 }
 
 CollisionFilter filterNamed(const std::string& name, Side side) {
+    const CollisionFilter foes = filter::reaching(opposite(side));
     const std::map<std::string_view, CollisionFilter> filters{
-        {"body", filter::bodyOf(side)}, {"foes", filter::reaching(opposite(side))}, {"friends", filter::reaching(side)},
-        {"sneaker", filter::sneaker},   {"nothing", CollisionFilter{0, 0}},
+        {"body", filter::bodyOf(side)},
+        {"foes", foes},
+        {"foesAndAuras", {foes.categoryBits, static_cast<uint16_t>(foes.maskBits | filter::auraArea)}},
+        {"friends", filter::reaching(side)},
+        {"sneaker", filter::sneaker},
+        {"nothing", CollisionFilter{0, 0}},
     };
     return filters.at(name);
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr double margin = 10;
 constexpr double blinkMs = 1000;
 constexpr double placeholderAlpha = 0.45;
+/// Letters laid out alone may come out a little wider or narrower than within the line.
+constexpr double layoutSlack = 0.5;
 constexpr size_t mostCharacters = 200;
 constexpr Color paper = Color::hex(0xfffaf0);
 
@@ -112,7 +114,7 @@ void TextField::press(Key key) {
 void TextField::placeCaret(Vec2 contentPoint) {
     compose("");
     const std::u32string shown = shownText();
-    const double x = contentToLocal(contentPoint).x - label_->x;
+    const double x = contentToLocal(contentPoint).x - lineX_;
     for (caret_ = 0;
          caret_ < text_.size() && widthOf(shown.substr(0, caret_)) + widthOf(shown.substr(caret_, 1)) / 2 < x;) {
         ++caret_;
@@ -139,9 +141,29 @@ void TextField::refresh() {
     const double caretX = widthOf(shown.substr(0, caret_ + composition_.size()));
     const double room = clip->width() - 2 * margin;
     const double start = options_.isCentred ? -std::min(label_->width(), room) / 2 : clip->left + margin;
-    label_->x = std::min(start, clip->right - margin - caretX);
-    caretMark_->x = label_->x + caretX;
+    lineX_ = std::min(start, clip->right - margin - caretX);
+    label_->x = lineX_;
+    if (!shown.empty() && label_->width() > room) {
+        showWholeLetters(shown);
+    }
+    caretMark_->x = lineX_ + caretX;
     editedAtMs_ = engine().timeMs();
+}
+
+void TextField::showWholeLetters(const std::u32string& shown) {
+    // A letter cut in two at the edge would read as another letter, or as part of the frame.
+    const double firstX = clip->left + margin - layoutSlack;
+    const double lastX = clip->right - margin + layoutSlack;
+    size_t first = 0;
+    while (first < shown.size() && lineX_ + widthOf(shown.substr(0, first)) < firstX) {
+        ++first;
+    }
+    size_t end = shown.size();
+    while (end > first && lineX_ + widthOf(shown.substr(0, end)) > lastX) {
+        --end;
+    }
+    label_->setText(encodeUtf8(shown.substr(first, end - first)));
+    label_->x = lineX_ + widthOf(shown.substr(0, first));
 }
 
 void TextField::paint(Canvas& canvas, const Paint& paint) {

@@ -47,6 +47,7 @@ private:
     void press(Key key);
     void placeCaret(Vec2 contentPoint);
     void refresh();
+    void showWholeLetters(const std::u32string& shown);
     std::u32string shownText() const;
     double widthOf(std::u32string_view text) const;
 
@@ -55,6 +56,7 @@ private:
     std::u32string composition_; ///< What an input method has not yet confirmed.
     size_t caret_ = 0;
     double editedAtMs_ = 0;
+    double lineX_ = 0; ///< Where the whole line starts, of which only the letters inside the field are drawn.
     Text* label_;
     Node* caretMark_;
 };

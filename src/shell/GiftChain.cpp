@@ -4,7 +4,6 @@
 
 #include "base/Strings.h"
 #include "catalog/Catalog.h"
-#include "catalog/Inventory.h"
 #include "client/Api.h"
 #include "client/ServerData.h"
 #include "engine/Engine.h"
@@ -29,17 +28,16 @@ std::optional<int> ifAny(int amount) {
     return amount > 0 ? std::optional(amount) : std::nullopt;
 }
 
-void addFirstPurchaseBonus(RewardBag& bag, const catalog::Gift& bonus, bool heroWasOwned) {
+void addFirstPurchaseBonus(RewardBag& bag, const catalog::Gift& bonus) {
     bag.coin = bag.coin.value_or(0) + bonus.coins;
     bag.pvpcoin += bonus.pvpCoins;
     bag.hero = bonus.hero;
-    bag.heroWasOwned = heroWasOwned;
     bag.actions = bonus.actions;
 }
 
 /// In the order of showing; none when the purchase gave nothing but its diamonds.
 std::vector<RewardBag> bagsOf(const catalog::RewardCatalog& rewards, int levelBefore, const General& after,
-                              const std::optional<PaidCode>& code, bool heroWasOwned) {
+                              const std::optional<PaidCode>& code) {
     std::vector<RewardBag> bags;
     for (int level = levelBefore + 1; level <= std::min(after.isVip, catalog::maxVipLevel); ++level) {
         bags.push_back(bagOf(rewards.vipLevels.at(level).gift));
@@ -49,7 +47,7 @@ std::vector<RewardBag> bagsOf(const catalog::RewardCatalog& rewards, int levelBe
         bags.emplace_back();
     }
     if (after.firstPurchase) {
-        addFirstPurchaseBonus(bags.front(), rewards.firstPurchase, heroWasOwned);
+        addFirstPurchaseBonus(bags.front(), rewards.firstPurchase);
     }
     if (code) {
         bags.front().diamond = code->diamonds;
@@ -66,15 +64,13 @@ void receive(App& app, ProgressUpdate answer, bool isShown, const std::optional<
         throw protocol::ProtocolError("the general record is missing");
     }
     ServerData& data = app.serverData;
-    // The answer holds the bonus hero already: only the mirror can still tell whether she was in the team.
-    const bool heroWasOwned = !catalog::getHeroLocked(data, app.catalog.rewards.firstPurchase.hero);
     General general = *std::exchange(answer.general, {});
     data.store(answer);
     if (general.isVip > data.general.isVip) {
         data.announceFirst({.announcementType = vipNewsType + general.isVip,
                             .content = fmt::format("#player#{}#become#VIP{}", data.general.name, general.isVip)});
     }
-    std::vector<RewardBag> bags = bagsOf(app.catalog.rewards, data.general.isVip, general, code, heroWasOwned);
+    std::vector<RewardBag> bags = bagsOf(app.catalog.rewards, data.general.isVip, general, code);
     general.firstPurchase = false;
     if (bags.empty() || !isShown) {
         data.store(general);

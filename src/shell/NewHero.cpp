@@ -16,10 +16,9 @@ constexpr int lightTrack = 3;
 constexpr double veilOpacity = 0.6;
 constexpr Vec2 greetingPlace{0, -165};
 
-void greet(App& app, Group& view, int heroType, bool wasOwned) {
+void greet(App& app, Group& view, int heroType) {
     const std::string& hero = app.language[fmt::format("scene_heroSkill_heroName{}", heroType)];
-    const std::string greeting = app.language.format(wasOwned ? "getOwnedHero" : "getNewHero", hero);
-    app.ui.addLabel(view, greetingPlace, greeting, 20).name = "greeting";
+    app.ui.addLabel(view, greetingPlace, app.language.format("getNewHero", hero), 20).name = "greeting";
     // The release, so that the end of this touch does not fall on what lies beneath.
     view.onTouch = [&view](const Touch& touch) {
         if (touch.phase == TouchPhase::Ended) {
@@ -31,7 +30,7 @@ void greet(App& app, Group& view, int heroType, bool wasOwned) {
 
 } // namespace
 
-Group& effectHero(App& app, int heroType, bool wasOwned) {
+Group& effectHero(App& app, int heroType) {
     Group& view = app.layers.modal.addAt(app.engine.centre());
     view.name = "newHero";
     view.swallowTouches();
@@ -44,9 +43,9 @@ Group& effectHero(App& app, int heroType, bool wasOwned) {
     figure.changeItem("herocard", catalog::heroName(heroType));
     figure.setAnimation(cardTrack, "step_1", false);
     figure.setAnimation(lightTrack, "step_2", false);
-    figure.onComplete = [&app, &view, &figure, heroType, wasOwned](int track, int /*loopCount*/) {
+    figure.onComplete = [&app, &view, &figure, heroType](int track, int /*loopCount*/) {
         if (figure.currentAnimation(track) == "step_1") {
-            greet(app, view, heroType, wasOwned);
+            greet(app, view, heroType);
             figure.setAnimation(track, "step_1_loop", true);
         } else if (figure.currentAnimation(track) == "step_2") {
             figure.setAnimation(track, "step_2_loop", true);

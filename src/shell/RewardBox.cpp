@@ -97,7 +97,7 @@ void RewardBox::addRewards(Group& row) {
     }
     if (bag_.hero) {
         icons::createAvatarItemWithoutData(app, row, catalog::heroName(*bag_.hero)).setScale(heroIconScale);
-        presentHero(*bag_.hero, bag_.heroWasOwned);
+        presentHero(*bag_.hero);
     }
     for (const auto& [soul, count] : bag_.soulExpedition) {
         icons::createSoul(app, row, soul, count).name = soul;
@@ -107,9 +107,9 @@ void RewardBox::addRewards(Group& row) {
     }
 }
 
-void RewardBox::presentHero(int heroType, bool wasOwned) {
+void RewardBox::presentHero(int heroType) {
     // The presentation has a heading of its own, and the box's would show through its veil.
-    app.engine.onFrame.connect(*this, [this, presentation = Handle(effectHero(app, heroType, wasOwned))] {
+    app.engine.onFrame.connect(*this, [this, presentation = Handle(effectHero(app, heroType))] {
         node("grp.heading").isVisible = !presentation;
     });
 }

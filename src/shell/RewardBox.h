@@ -21,7 +21,7 @@ private:
 
     void showVipStep(int level);
     void addRewards(Group& row);
-    void presentHero(int heroType, bool wasOwned);
+    void presentHero(int heroType);
     void dismiss();
     void closeAfter(Request<protocol::ProgressUpdate> request);
     void showNextLater();

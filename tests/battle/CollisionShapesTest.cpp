@@ -39,5 +39,29 @@ TEST(CollisionShapes, ATableAtScaleTwoDoublesPolygonsAndCirclesAlikeAndOneAtScal
     }
 }
 
+TEST(CollisionShapes, TheShapesOfTheGameMeetWhatTheirKindMeets) {
+    struct Case {
+        const char* name;
+        CollisionFilter filter;
+    };
+    const Case cases[] = {
+        {"arrow_s", {filter::playerAttack, filter::enemyBody}},
+        {"hero1_skill2", {filter::playerAttack, filter::enemyBody}},
+        {"arrow", {filter::enemyAttack, filter::playerBody | filter::auraArea}},
+        {"m3a", {filter::enemyAttack, filter::playerBody}},
+        {"sneakBody", {filter::sneakingBody, filter::auraArea}},
+        {"towerEnemy", {filter::enemyBody, filter::auraArea | filter::playerAttack}},
+        {"hero1", {filter::playerBody, filter::auraArea | filter::enemyAttack}},
+    };
+    const Field field;
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        for (const Fixture& fixture : field.battle.shapes().get(name)) {
+            EXPECT_EQ(fixture.filter.categoryBits, expected.categoryBits);
+            EXPECT_EQ(fixture.filter.maskBits, expected.maskBits);
+        }
+    }
+}
+
 } // namespace
 } // namespace torvane::battle

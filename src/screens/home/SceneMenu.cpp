@@ -60,8 +60,6 @@ constexpr double guideScrollMs = 500;
 constexpr double avatarScale = 0.65;
 /// Between a caption and the right edge of the opening view.
 constexpr double captionMargin = 4;
-/// Into the sky between the top bar and the roofs.
-constexpr double marqueeLift = 36;
 constexpr int bonusDays = 7;
 
 void addGlow(App& app, Group& button) {
@@ -85,7 +83,7 @@ void SceneMenu::createBackground() {
             }
         }
     }
-    addMarquee(app, view(), MarqueeMode::Endless).y -= marqueeLift;
+    addMarquee(app, view(), MarqueeMode::Endless);
 }
 
 void SceneMenu::followScroll() {

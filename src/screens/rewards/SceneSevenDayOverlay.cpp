@@ -1,6 +1,5 @@
 #include "screens/rewards/SceneSevenDayOverlay.h"
 
-#include "catalog/Inventory.h"
 #include "catalog/UnitId.h"
 #include "screens/rewards/SignInReport.h"
 #include "shell/NewHero.h"
@@ -103,14 +102,12 @@ void SceneSevenDayOverlay::addThirdReward(Group& place, const catalog::Gift& gif
 }
 
 void SceneSevenDayOverlay::claim(int day, const catalog::Gift& gift) {
-    // The reply's hero record will have replaced the one that tells.
-    const bool heroWasOwned = !catalog::getHeroLocked(app.serverData, gift.hero);
     app.api.users.signSeven()
         .withRetry()
         .onFailure([this](std::string_view) { refreshScene(); })
-        .send(*this, [this, hero = gift.hero, heroWasOwned] {
+        .send(*this, [this, hero = gift.hero] {
             if (hero != 0) {
-                effectHero(app, hero, heroWasOwned);
+                effectHero(app, hero);
             }
             app.tips.resetTable();
             refreshScene();

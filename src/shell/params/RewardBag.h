@@ -33,8 +33,6 @@ struct RewardBag {
     std::optional<std::string> soul;
     /// The number of a hero who was unlocked.
     std::optional<int> hero;
-    /// The hero was in the team already, and came as soul gems instead.
-    bool heroWasOwned = false;
     std::vector<SoulGems> soulExpedition;
     std::vector<catalog::ItemId> items;
     /// The VIP level just reached.

@@ -8,7 +8,9 @@ namespace torvane::dev {
 
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 
 void openProfile(Driver& game) {
     game.showOverlay("ScenePlayerOverlay");
@@ -73,6 +75,42 @@ TEST(Profile, ANameMayHaveEighteenBytes) {
     typeName("六个汉字正好");
     EXPECT_EQ(game.text("label2"), "六个汉字正好");
     EXPECT_THAT(game.network().requests("users/"), SizeIs(1));
+}
+
+TEST(Profile, TheLimitOfANameIsToldInLettersAndChineseCharacters) {
+    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+        Driver game({.scene = blankScene, .language = language});
+        openProfile(game);
+        game.tap("btn_changeName");
+        game.tap("change");
+        game.wait(200);
+        game.type(std::string(19, 'x'));
+        game.tap("btn_ok");
+        EXPECT_THAT(game.popupText(), AllOf(HasSubstr("18"), HasSubstr("6"))) << language;
+    }
+}
+
+TEST(Profile, ALongNameSlidesAndShowsOnlyWholeLettersInsideTheFrame) {
+    // Beyond the rim, where the pale of the field begins.
+    constexpr double innerMargin = 6;
+    Driver game({.scene = blankScene});
+    openProfile(game);
+    game.tap("btn_changeName");
+    const Box frame = game.node("change.skill2Bg").contentBounds();
+    game.tap("change");
+    game.wait(200);
+    for (const std::string_view name : {"Wilhelmina Wolfsbane-Wyvernsworth", "风暴之女与雷霆之子的长长名字"}) {
+        for (size_t letter = 0; letter < 40; ++letter) {
+            game.key(Key::Backspace);
+        }
+        game.type(name);
+        const auto& typed = game.node<TextField>("field").get<Text>("content.text");
+        const Box shown = typed.contentBounds();
+        EXPECT_GE(shown.left, frame.left + innerMargin) << name;
+        EXPECT_LE(shown.right, frame.right - innerMargin) << name;
+        EXPECT_GT(shown.width(), frame.width() / 2) << name;
+        EXPECT_TRUE(name.ends_with(typed.text())) << "the caret's end stays in view: " << name;
+    }
 }
 
 TEST(Profile, ANameIsTypedInsideTheFrameOfItsBoxWhereItWasShown) {

@@ -98,6 +98,14 @@ TEST(Menu, NoCaptionPassesUnderTheSideButtons) {
     }
 }
 
+TEST(Menu, TheMarqueeStandsTwoHundredPointsAboveTheMiddle) {
+    constexpr double aboveMiddle = 200;
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{1024, 768}, Vec2{960, 640}}) {
+        Driver game({.contentSize = size});
+        EXPECT_EQ(game.node("marquee").localToContent(), Vec2(size.x / 2, size.y / 2 - aboveMiddle)) << size.x;
+    }
+}
+
 TEST(Menu, BadgesFollowTheChangesAndSurviveAFailedRefresh) {
     Driver game({.account = SampleStage::Start, .prepare = [](server::Player& p) { p.general.bossNew = "1"; }});
     game.network().answer("/changes", R"({"mailCount":"3","pvpNewRecord":false,"pvpRankChange":true})");

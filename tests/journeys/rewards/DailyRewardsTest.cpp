@@ -44,7 +44,7 @@ TEST(SevenDays, EachDayIsClaimedOnceAndTheSecondBringsAHero) {
     EXPECT_EQ(game.stored().general.coins, coins + 8000);
 }
 
-TEST(SevenDays, AHeroInTheTeamAlreadyIsToldToComeAsSoulGems) {
+TEST(SevenDays, AHeroInTheTeamAlreadyIsGreetedAsOneWhoJoins) {
     Driver game({.prepare =
                      [](server::Player& player) {
                          unclaimed(1)(player);
@@ -55,7 +55,7 @@ TEST(SevenDays, AHeroInTheTeamAlreadyIsToldToComeAsSoulGems) {
     game.tap("day2.btn_lingqu");
     game.wait(1500);
     EXPECT_EQ(game.text("newHero.greeting"),
-              game.app().language.format("getOwnedHero", game.app().language["scene_heroSkill_heroName2"]));
+              game.app().language.format("getNewHero", game.app().language["scene_heroSkill_heroName2"]));
 }
 
 TEST(SevenDays, TheLastDayIsInViewAndEndsTheBonusForGood) {

@@ -122,7 +122,7 @@ TEST(Store, AFirstPurchaseBringsTheBonusAndEachVipGift) {
     EXPECT_FALSE(game.isShown("right.firstRecharge"));
 }
 
-TEST(Store, TheFirstPurchaseTellsWhetherItsHeroJoinsOrCameAsSoulGems) {
+TEST(Store, TheFirstPurchaseGreetsItsHeroInTheSameWordsWhetherSheJoinsOrCameAsSoulGems) {
     for (const bool isOwned : {false, true}) {
         Driver game({.account = SampleStage::Start,
                      .prepare = [isOwned](server::Player& player) { player.hero(4)->level = isOwned ? 1 : 0; },
@@ -132,8 +132,7 @@ TEST(Store, TheFirstPurchaseTellsWhetherItsHeroJoinsOrCameAsSoulGems) {
         game.waitFor("box_rewards");
         game.wait(1500);
         const std::string& name = game.app().language["scene_heroSkill_heroName4"];
-        EXPECT_EQ(game.text("newHero.greeting"),
-                  game.app().language.format(isOwned ? "getOwnedHero" : "getNewHero", name));
+        EXPECT_EQ(game.text("newHero.greeting"), game.app().language.format("getNewHero", name)) << isOwned;
         EXPECT_EQ(game.stored().hero(4)->soulGem, gems + (isOwned ? 20 : 0));
     }
 }

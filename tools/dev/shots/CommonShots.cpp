@@ -149,7 +149,6 @@ Shots commonShots() {
                     .vipNum = 9}),
         box("redeem", {.diamond = 60, .tabjob = true}),
         box("newHero", {.coin = 10000, .actions = 100, .pvpcoin = 200, .hero = 4}),
-        box("ownedHero", {.coin = 10000, .actions = 100, .pvpcoin = 200, .hero = 4, .heroWasOwned = true}),
     };
     for (int kind = 0; kind <= static_cast<int>(ui::OVERLAYSTRING::PROMPT); ++kind) {
         shots.push_back(notice(static_cast<ui::OVERLAYSTRING>(kind)));
