@@ -15,33 +15,29 @@ namespace ui {
 class SkeletonObject;
 }
 
-/// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends there. As it is
-/// the only thing that can be touched, it sees to it that its control can be: it follows the control when that moves or
-/// is built again, scrolls it into view, and stands aside while an overlay covers it. Popups lie above it.
+/// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends on that
+/// control. It judges the touch by the control's bounds itself, so whatever lies over the control, an overlay of the
+/// scene included, cannot keep it from being pressed. Popups and the loading indicator lie above it.
 class Spotlight final : public Group {
 public:
-    /// A press runs the control's handler, removes the spotlight and then calls `onPressed`. With a text, the guide
-    /// appears and says it.
-    Spotlight(Engine& engine, App& app, std::string key, std::string text, Action onPressed);
+    /// A press runs `handler`, removes the spotlight and then calls `onPressed`. With a text, the guide appears and
+    /// says it. While the screen's list is being scrolled to the control, the spotlight waits before it measures it.
+    Spotlight(Engine& engine, App& app, Node& control, Action handler, std::string text, Action onPressed);
 
 private:
     void place();
-    void follow();
-    void moveTo(const Box& target);
-    void addTextBox();
-    bool isCovered(const Node* control) const;
+    void addTextBox(Vec2 target);
     void judge(Vec2 point);
 
     App& app_;
-    std::string key_;
+    Handle<Node> control_;
+    Action handler_;
     std::string text_;
     Action onPressed_;
     Snapshot& dim_;
-    /// Where the control was last seen; none until the spotlight is placed.
-    std::optional<Box> target_;
-    Handle<Group> marker_;
+    /// The control's centre as it was measured at placement; none until then.
+    std::optional<Vec2> centre_;
     Handle<ui::SkeletonObject> hint_;
-    Handle<Group> textBox_;
 };
 
 } // namespace torvane

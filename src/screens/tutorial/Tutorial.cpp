@@ -68,7 +68,8 @@ bool Tutorial::show(const HelpStep& step, Action onPressed) {
         scrollToRow(*app_.help.scollView, *control->node);
     }
     std::string text = step.text.empty() ? "" : app_.language[step.text] + std::string(step.suffix);
-    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, keyOf(step), std::move(text), std::move(onPressed));
+    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, *control->node, control->handler, std::move(text),
+                                                      std::move(onPressed));
     return true;
 }
 

@@ -134,6 +134,56 @@ TEST_F(Tutorial, OnlyATouchThatEndsOnTheControlCounts) {
     EXPECT_FALSE(game.isShown("spotlight.guide"));
 }
 
+TEST_F(Tutorial, AnOverlayOverTheControlTakesNoTouchAndTheControlIsStillPressed) {
+    pupil.awaitStep();
+    // As the level-up board comes over a screen, and closes at any touch that reaches it.
+    game.showOverlay("ScenePlayerUp");
+    game.wait(1000);
+    ASSERT_TRUE(pupil.isPointedAt());
+    game.tapAt(game.centreOf("left.mail"));
+    EXPECT_EQ(game.overlay(), "ScenePlayerUp");
+    EXPECT_EQ(game.node<Skeleton>("spotlight.hint").currentAnimation(0), "loop");
+    pupil.follow();
+    game.waitFor("SceneChapter");
+}
+
+TEST_F(Tutorial, TheControlIsMeasuredOnceWhenTheSpotlightIsPlaced) {
+    pupil.awaitStep();
+    Node& control = *game.app().help.findBtn("playBtn")->node;
+    const Vec2 placed = control.contentBounds().centre();
+    const Vec2 hand = game.node("spotlight.pointer.hand").localToContent();
+    control.x -= 2 * control.contentBounds().width();
+    game.wait(1000);
+    EXPECT_EQ(game.node("spotlight.pointer.hand").localToContent(), hand);
+    game.tapAt(control.contentBounds().centre());
+    game.wait(1000);
+    EXPECT_EQ(game.scene(), "SceneMenu");
+    game.tapAt(placed);
+    game.waitFor("SceneChapter");
+}
+
+TEST_F(Tutorial, NoViewButTheScreensOwnListIsScrolledToAControl) {
+    pupil.awaitStep();
+    Help& help = game.app().help;
+    Node& building = *help.findBtn("playBtn")->node;
+    auto* menu = building.parent();
+    while (!dynamic_cast<ScrollView*>(menu)) {
+        menu = menu->parent();
+    }
+    auto& panorama = dynamic_cast<ScrollView&>(*menu);
+    panorama.scrollTo({panorama.limits().left, panorama.limits().top});
+    game.settle();
+    const Vec2 scrolled = panorama.contentPosition();
+    ASSERT_FALSE(panorama.contentBounds().contains(building.contentBounds().centre()));
+
+    help.deleteBtns();
+    help.addBtn(building, "playBtn", {});
+    help.other("playBtn");
+    game.wait(1000);
+    ASSERT_TRUE(pupil.isPointedAt());
+    EXPECT_EQ(panorama.contentPosition(), scrolled);
+}
+
 TEST_F(Tutorial, APopupThatOpensDuringAStepLiesAboveTheSpotlightAndStaysUsable) {
     constexpr int throughTheHeroList = 12;
     pupil.follow(stageLengths[0] + stageLengths[1] + throughTheHeroList);
@@ -162,13 +212,18 @@ TEST_F(Tutorial, TheGuideSpeaksWithItsOwnFigureAlsoAtTheSevenDayBoardWithItsOwl)
 }
 
 TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
+    // The centre is measured as the spotlight is placed. A red dot that a reply puts on the control afterwards widens
+    // its bounds by a few points.
+    constexpr double laterBadgeShift = 4;
     const HelpProgress& progress = game.app().help.progress;
     while (game.app().help.isHelp()) {
         pupil.awaitStep();
         const HelpStep& step = stageSteps(progress.stage, progress.isResumed)[progress.step];
         const std::string key = std::visit([](auto key) { return fmt::to_string(key); }, step.key);
         SCOPED_TRACE(fmt::format("{} in {}", key, game.scene()));
-        EXPECT_EQ(pupil.handFromCentreOf(key), Vec2(50, 50));
+        const Vec2 mark = game.node("spotlight.pointer").localToContent();
+        EXPECT_EQ(game.node("spotlight.pointer.hand").localToContent() - mark, Vec2(50, 50));
+        EXPECT_LT((pupil.handFromCentreOf(key) - Vec2(50, 50)).length(), laterBadgeShift);
         pupil.follow();
     }
 }
