@@ -226,7 +226,7 @@ TEST(Store, EveryBuildPaysThroughItsOwnStore) {
 
     Driver game(regular("chinaHuawei"));
     ChannelOrder order;
-    game.app().services.standIns.hooks.channelPurchase = [&order](const EventListener&, const std::string& text) {
+    game.app().services.standIns.hooks.channelPurchase = [&order](const SaleListener&, const std::string& text) {
         order = protocol::fromText<ChannelOrder>(text);
     };
     EXPECT_EQ(game.text("tile[1].price"), "¥5");
