@@ -41,15 +41,16 @@ void ChinaStore::init(TransactionListener listener) {
 
 void ChinaStore::purchase(const catalog::Product& product, const std::string& order) {
     const AccountRecord& account = link_.game.account;
-    bridge_.purchase(StampedListener{listener_, order}, protocol::toText(ChannelOrder{.appUserId = account.userId,
-                                                              .channelUid = account.channelUId,
-                                                              .appUserName = account.userName,
-                                                              .productId = product.id,
-                                                              .productName = product.name,
-                                                              .moneyAmount = fmt::format("{:.2f}", product.price),
-                                                              .accessToken = link_.serverData.channelAccessCode,
-                                                              .baseUrl = link_.gameServerBaseUrl(),
-                                                              .appOrderId = link_.serverData.orderId}));
+    bridge_.purchase(StampedListener{listener_, order},
+                     protocol::toText(ChannelOrder{.appUserId = account.userId,
+                                                   .channelUid = account.channelUId,
+                                                   .appUserName = account.userName,
+                                                   .productId = product.id,
+                                                   .productName = product.name,
+                                                   .moneyAmount = fmt::format("{:.2f}", product.price),
+                                                   .accessToken = link_.serverData.channelAccessCode,
+                                                   .baseUrl = link_.gameServerBaseUrl(),
+                                                   .appOrderId = link_.serverData.orderId}));
 }
 
 } // namespace torvane

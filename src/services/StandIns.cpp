@@ -76,14 +76,12 @@ void StandInContext::sell(const PurchaseHook& hook, EventListener listener, cons
                           const std::string& productId, bool hasReceiptRecord) {
     const auto answer = [this, listener = std::move(listener), productId, hasReceiptRecord](Sale sale) {
         const std::string event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
-        if (sale != Sale::PaidLate) {
-            later([listener, event] { listener(event); });
-            return;
+        if (sale == Sale::Paid || sale == Sale::PaidLate) {
+            // The money is taken now: the store would hand the payment over at the next start.
+            const auto* stamped = listener.target<StampedListener>();
+            payments_.keep(stamped ? stamped->stamp(event) : readTransactionEvent(event));
         }
-        // The money is taken now: the store would hand the payment over at the next start.
-        const auto* stamped = listener.target<StampedListener>();
-        payments_.keep(stamped ? stamped->stamp(event) : readTransactionEvent(event));
-        timers_.after(*this, lateAnswerMs, [listener, event] { listener(event); });
+        timers_.after(*this, sale == Sale::PaidLate ? lateAnswerMs : 0, [listener, event] { listener(event); });
     };
     if (hook) {
         hook(answer, goods);

@@ -45,8 +45,9 @@ public:
     void later(std::function<void()> answer) { timers_.after(*this, 0, std::move(answer)); }
 
     void redeem(GiftListener listener, const std::string& code);
-    /// Answers a purchase of the product with the hook's choice. A payment to be confirmed late is taken at once, and
-    /// kept with the store's unfinished payments, so that it outlasts a quit before its confirmation.
+    /// Answers a purchase of the product with the hook's choice. A payment is taken at once, and kept with the store's
+    /// unfinished payments, so that it outlasts a quit before its confirmation reaches the game; one confirmed late
+    /// reaches it 40 s later.
     void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods, const std::string& productId,
               bool hasReceiptRecord = false);
 

@@ -147,20 +147,17 @@ void Checkout::complete(const OpenOrder& open) {
     const Lifetime nobody;
     const Owner& screen = showsGifts ? static_cast<const Owner&>(*app_.scenes.currentScene()) : nobody;
     const auto onStored = [this] { onCredited.emit(); };
-    send(open, withGiftChain(app_, app_.api.users.purchase(open.order), screen, {}, onStored), [this, showsGifts] {
-        hasArrival_ = hasArrival_ || !showsGifts;
-    });
+    send(open, withGiftChain(app_, app_.api.users.purchase(open.order), screen, {}, onStored),
+         [this, showsGifts] { hasArrival_ = hasArrival_ || !showsGifts; });
 }
 
 void Checkout::resume(const OpenOrder& open) {
     // If only the reply was lost, the server repeats it, with records that are out of date by now.
-    send(open, app_.api.users.purchase(open.order).withoutStoring(), [this] {
-        app_.api.users.getServerData().withRetry().send(*this, [this] { hasArrival_ = true; });
-    });
+    send(open, app_.api.users.purchase(open.order).withoutStoring(),
+         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { hasArrival_ = true; }); });
 }
 
-void Checkout::send(const OpenOrder& open, Request<protocol::ProgressUpdate> request,
-                    std::function<void()> onSuccess) {
+void Checkout::send(const OpenOrder& open, Request<protocol::ProgressUpdate> request, std::function<void()> onSuccess) {
     const auto onFailure = [this, payment = open.payment](std::string_view errorCode) {
         logOutcome(errorCode);
         if (!mayPassLater(errorCode)) {

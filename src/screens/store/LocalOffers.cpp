@@ -53,9 +53,7 @@ std::optional<Gift> giftOf(std::string_view code) {
 
 } // namespace
 
-LocalOffers::LocalOffers(App& app)
-    : app_(app),
-      usedCodes_(app.engine.documentsDirectory() / "usedCodes.json") {
+LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsDirectory() / "usedCodes.json") {
     StandInHooks& hooks = app.services.standIns.hooks;
     hooks.storePurchase =
         hooks.amazonPurchase = [this](const SaleListener& listener, const std::string& id) { sell(listener, id); };
@@ -91,8 +89,10 @@ void LocalOffers::sell(const SaleListener& listener, const std::string& productI
     popup->get<ui::Label>("product").setText(look.title);
     popup->get<ui::Label>("price").setText(look.unit + look.price);
 
-    const std::pair<const char*, Sale> choices[] = {
-        {"btn_pay", Sale::Paid}, {"btn_late", Sale::PaidLate}, {"btn_fail", Sale::Failed}, {"btn_cancel", Sale::Cancelled}};
+    const std::pair<const char*, Sale> choices[] = {{"btn_pay", Sale::Paid},
+                                                    {"btn_late", Sale::PaidLate},
+                                                    {"btn_fail", Sale::Failed},
+                                                    {"btn_cancel", Sale::Cancelled}};
     for (const auto& [button, sale] : choices) {
         popup->closeOn(button, [listener, sale] { listener(sale); });
     }

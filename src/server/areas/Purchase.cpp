@@ -95,11 +95,10 @@ int orderedProduct(Visit& visit, const PurchaseOrder& paid) {
         player.orders.erase(order);
         return product;
     }
-    const bool wasCredited = visit.realm.database.number(
-        "SELECT COUNT(*) FROM payments WHERE group_id = ? AND player = ? AND order_id = ?", visit.realm.groupId,
-        player.id(), id);
-    require(id > 0 && id <= player.lastId && !wasCredited,
-            reason::noSuchOrder);
+    const bool wasCredited =
+        visit.realm.database.number("SELECT COUNT(*) FROM payments WHERE group_id = ? AND player = ? AND order_id = ?",
+                                    visit.realm.groupId, player.id(), id);
+    require(id > 0 && id <= player.lastId && !wasCredited, reason::noSuchOrder);
     const int level = paid.priceLevel.value_or(0);
     requireWithin(level, 1, std::ssize(visit.tables.rewards.diamondPacks));
     return level - 1;
@@ -116,8 +115,8 @@ ProgressUpdate completeOrder(Visit& visit) {
     require(!database.number("SELECT COUNT(*) FROM payments WHERE transaction_id = ?", transaction),
             reason::alreadyCredited);
     const int product = orderedProduct(visit, paid);
-    database.execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?)", transaction, visit.realm.groupId,
-                     visit.player.id(), paid.id.value_or(0), visit.now.seconds);
+    database.execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?)", transaction, visit.realm.groupId, visit.player.id(),
+                     paid.id.value_or(0), visit.now.seconds);
     if (product == catalog::monthlyPassIndex) {
         visit.player.general.monthCardCount += visit.tables.rules.monthlyPassDays;
     }
