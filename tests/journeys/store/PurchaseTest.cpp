@@ -218,6 +218,28 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
     }
 }
 
+TEST(Store, APaymentOfAnEarlierRunIsAnnouncedOnceTheMenuIsClear) {
+    DriverOptions options = regular();
+    options.prepare = [regularPlayer = options.prepare](server::Player& player) {
+        regularPlayer(player);
+        player.general.sevenDay = player.general.sevenSigned = 0;
+    };
+    Driver game(options);
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+    ASSERT_EQ(game.overlay(), "SceneSevenDayOverlay");
+    const std::string& arrived = game.app().language["purchase_arrived"];
+    EXPECT_THAT(game.texts(), Not(Contains(arrived)));
+    game.tap("btn_close");
+    game.wait(600);
+    EXPECT_THAT(game.texts(), Contains(arrived));
+    game.wait(5000);
+    EXPECT_THAT(game.texts(), Not(Contains(arrived))) << "once";
+}
+
 TEST(Store, APaymentNeedsNoListOfOrders) {
     for (const bool isFileBroken : {true, false}) {
         Driver game(regular());
