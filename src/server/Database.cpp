@@ -28,6 +28,10 @@ constexpr const char* schema = R"(
         player INTEGER NOT NULL, request TEXT NOT NULL, time INTEGER NOT NULL, content TEXT NOT NULL,
         PRIMARY KEY (player, request));
     CREATE INDEX IF NOT EXISTS answers_by_time ON answers (time);
+    CREATE TABLE IF NOT EXISTS payments (
+        transaction_id TEXT PRIMARY KEY, group_id INTEGER NOT NULL, player INTEGER NOT NULL,
+        order_id INTEGER NOT NULL, time INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS payments_by_order ON payments (group_id, player, order_id);
     CREATE TABLE IF NOT EXISTS news (
         id INTEGER PRIMARY KEY AUTOINCREMENT, group_id INTEGER NOT NULL, player INTEGER NOT NULL, record TEXT NOT NULL);
 )";

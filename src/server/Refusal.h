@@ -30,6 +30,7 @@ inline constexpr Reason notReady{"Err_not_ready", "That is not open yet."};
 inline constexpr Reason alreadyTaken{"Err_taken", "That reward has been taken."};
 inline constexpr Reason noSuchPlayer{"Err_player", "There is no such player."};
 inline constexpr Reason noSuchOrder{"Err_order", "There is no such order."};
+inline constexpr Reason alreadyCredited{"Err_paid", "That payment has been credited already."};
 inline constexpr Reason badInvite{"Err_invite", "That invite code cannot be used."};
 } // namespace reason
 

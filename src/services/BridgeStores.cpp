@@ -8,21 +8,13 @@
 
 namespace torvane {
 
-namespace {
-
-EventListener decoding(Store::TransactionListener listener) {
-    return [listener = std::move(listener)](const std::string& event) { listener(readTransactionEvent(event)); };
-}
-
-} // namespace
-
 void AmazonStore::init(TransactionListener listener) {
-    listener_ = decoding(std::move(listener));
+    listener_ = std::move(listener);
     bridge_.initIAP();
 }
 
-void AmazonStore::purchase(const catalog::Product& product) {
-    bridge_.purchase(listener_, product.id);
+void AmazonStore::purchase(const catalog::Product& product, const std::string& order) {
+    bridge_.purchase(StampedListener{listener_, order}, product.id);
 }
 
 void AmazonStore::finishTransaction(const Transaction& transaction) {
@@ -44,20 +36,21 @@ void ChannelOrder::fields(protocol::Fields& field) {
 }
 
 void ChinaStore::init(TransactionListener listener) {
-    listener_ = decoding(std::move(listener));
+    listener_ = std::move(listener);
 }
 
-void ChinaStore::purchase(const catalog::Product& product) {
+void ChinaStore::purchase(const catalog::Product& product, const std::string& order) {
     const AccountRecord& account = link_.game.account;
-    bridge_.purchase(listener_, protocol::toText(ChannelOrder{.appUserId = account.userId,
-                                                              .channelUid = account.channelUId,
-                                                              .appUserName = account.userName,
-                                                              .productId = product.id,
-                                                              .productName = product.name,
-                                                              .moneyAmount = fmt::format("{:.2f}", product.price),
-                                                              .accessToken = link_.serverData.channelAccessCode,
-                                                              .baseUrl = link_.gameServerBaseUrl(),
-                                                              .appOrderId = link_.serverData.orderId}));
+    bridge_.purchase(StampedListener{listener_, order},
+                     protocol::toText(ChannelOrder{.appUserId = account.userId,
+                                                   .channelUid = account.channelUId,
+                                                   .appUserName = account.userName,
+                                                   .productId = product.id,
+                                                   .productName = product.name,
+                                                   .moneyAmount = fmt::format("{:.2f}", product.price),
+                                                   .accessToken = link_.serverData.channelAccessCode,
+                                                   .baseUrl = link_.gameServerBaseUrl(),
+                                                   .appOrderId = link_.serverData.orderId}));
 }
 
 } // namespace torvane

@@ -13,12 +13,12 @@ public:
     explicit AmazonStore(AmazonCall& bridge) : bridge_(bridge) {}
 
     void init(TransactionListener listener) override;
-    void purchase(const catalog::Product& product) override;
+    void purchase(const catalog::Product& product, const std::string& order) override;
     void finishTransaction(const Transaction& transaction) override;
 
 private:
     AmazonCall& bridge_;
-    EventListener listener_;
+    TransactionListener listener_;
 };
 
 /// What a channel's payment is told about a purchase.
@@ -42,13 +42,13 @@ public:
     ChinaStore(GoogleCall& bridge, const ServerLink& link) : bridge_(bridge), link_(link) {}
 
     void init(TransactionListener listener) override;
-    void purchase(const catalog::Product& product) override;
+    void purchase(const catalog::Product& product, const std::string& order) override;
     bool canLoadProducts() const override { return false; }
 
 private:
     GoogleCall& bridge_;
     const ServerLink& link_;
-    EventListener listener_;
+    TransactionListener listener_;
 };
 
 } // namespace torvane

@@ -10,6 +10,7 @@
 #include "services/ReceiptCheck.h"
 #include "services/RuntimeEnvironment.h"
 #include "services/Settings.h"
+#include "services/UnfinishedPayments.h"
 
 namespace torvane {
 
@@ -41,7 +42,29 @@ InAppPurchases::InAppPurchases(Context context, Store* store, std::span<const ca
         return;
     }
     store_->init(whileAlive([this](const Transaction& transaction) { follow(transaction); }));
+    // Those of an earlier run only: a payment of this run is on its way already.
+    context_.engine.plainTimers().after(*this, 0, [this, kept = context_.payments.items()] { handOverKept(kept); });
     context_.engine.plainTimers().after(*this, productLoadDelayMs, [this] { loadProducts(); });
+}
+
+void InAppPurchases::handOverKept(const std::vector<Transaction>& kept) {
+    const auto handOver = [this, kept] {
+        for (const Transaction& transaction : kept) {
+            if (context_.payments.isKept(transaction.identifier)) {
+                verify(transaction, transaction.state == "restored" ? Delivery::Restore : Delivery::Purchase);
+            }
+        }
+    };
+    if (!context_.settings.services.verifiesPurchases) {
+        handOver();
+        return;
+    }
+    context_.verifier.login(whileAlive([this, handOver](const std::optional<std::string>& ticket) {
+        if (ticket) {
+            sessionTicket_ = *ticket;
+            handOver();
+        }
+    }));
 }
 
 void InAppPurchases::loadProducts() {
@@ -56,11 +79,18 @@ void InAppPurchases::loadProducts() {
                          }));
 }
 
-void InAppPurchases::purchase(const catalog::Product& product, PurchaseListener listener) {
-    begin(product.id, [this, product, listener = std::move(listener)] {
+void InAppPurchases::purchase(const catalog::Product& product, const std::string& order, PurchaseListener listener) {
+    begin(product.id, [this, product, order, listener = std::move(listener)] {
         listeners_[product.id].push_back(listener);
-        store_->purchase(product);
+        store_->purchase(product, order);
     });
+}
+
+void InAppPurchases::finish(const Transaction& transaction) {
+    if (store_) {
+        store_->finishTransaction(transaction);
+    }
+    context_.payments.forget(transaction.identifier);
 }
 
 void InAppPurchases::restore() {
@@ -100,6 +130,10 @@ void InAppPurchases::follow(Transaction transaction) {
     const catalog::Product product = productOf(transaction);
     const RuntimeEnvironment& re = context_.re;
     const bool isPaid = transaction.state == "purchased" || transaction.state == "restored";
+    if (isPaid) {
+        // Before anything that could be cut short.
+        context_.payments.keep(transaction);
+    }
     if (transaction.state == "purchased") {
         if (!product.name.empty()) {
             context_.flurry.addWithName("buy_success", product.name);
@@ -121,8 +155,8 @@ void InAppPurchases::follow(Transaction transaction) {
     } else {
         log::warning("unknown event: {}", transaction.state);
     }
-    // Apple's are finished by the receipt check, so that the store keeps one that could not be checked.
-    if (!(re.isIOS && isPaid)) {
+    // A payment is finished once the game is done with it, so that the store keeps it until then.
+    if (!isPaid) {
         store_->finishTransaction(transaction);
     }
     showIndicator(false);
@@ -145,6 +179,7 @@ void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery del
         if (isGenuine) {
             deliver(transaction, delivery);
         } else {
+            finish(transaction);
             alert("invalid_purchase");
         }
     };
@@ -158,11 +193,10 @@ void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery deliv
             alert("unable_purchase");
         } else if (status == validate::sandboxReceipt && !inSandbox) {
             checkReceipt(transaction, delivery, true);
+        } else if (status == validate::genuine) {
+            deliver(transaction, delivery);
         } else {
-            store_->finishTransaction(transaction);
-            if (status == validate::genuine) {
-                deliver(transaction, delivery);
-            }
+            finish(transaction);
         }
     };
     validate::start(context_.engine.http(), context_.settings.receiptCheck,
@@ -172,6 +206,7 @@ void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery deliv
 void InAppPurchases::deliver(const Transaction& transaction, Delivery delivery) {
     if (delivery == Delivery::Restore) {
         callbacks_.onRestore(transaction.productIdentifier);
+        finish(transaction);
     } else {
         callbacks_.onPurchase(transaction.productIdentifier);
         const PurchaseListener listener = takeListener(transaction.productIdentifier);

@@ -11,9 +11,11 @@ class Analytics;
 class Engine;
 struct RuntimeEnvironment;
 struct Settings;
+class UnfinishedPayments;
 
 /// One way to buy, whichever store the build has. It follows each transaction to its end: the receipt's check, the
-/// callbacks, consumption and analytics. The game server is its caller's business.
+/// callbacks, consumption and analytics. The game server is its caller's business. Every payment is kept on the disk
+/// from the moment the store reports it until the game finishes it, and is handed over again at each start till then.
 class InAppPurchases final : public Owner {
 public:
     using ProductCallback = std::function<void(const std::string& productId)>;
@@ -25,6 +27,7 @@ public:
         const RuntimeEnvironment& re;
         Analytics& flurry;
         PurchaseVerifier& verifier;
+        UnfinishedPayments& payments;
         /// Looks up a language text.
         std::function<std::string(std::string_view key)> text;
     };
@@ -34,7 +37,7 @@ public:
         ProductCallback onPurchase;
         ProductCallback onRestore;
         ProductCallback onRefund;
-        /// Gets a confirmed purchase that no listener waits for: one that the store hands over after a restart.
+        /// Gets a confirmed purchase that no listener waits for: one that is handed over again after a restart.
         PurchaseListener onUnclaimed;
     };
 
@@ -47,14 +50,19 @@ public:
     Store::ProductIds validProducts;
     Store::ProductIds invalidProducts;
 
-    /// The listener runs once the purchase is confirmed, however late that is, and never if it is not.
-    void purchase(const catalog::Product& product, PurchaseListener listener);
+    /// The listener runs once the purchase is confirmed, however late that is, and never if it is not. The store
+    /// stamps `order` on the purchase's transactions.
+    void purchase(const catalog::Product& product, const std::string& order, PurchaseListener listener);
     void restore();
+
+    /// The game is done with a confirmed purchase: credited, or refused for good. Only now does the store let it go.
+    void finish(const Transaction& transaction);
 
 private:
     enum class Delivery { Purchase, Restore };
 
     void loadProducts();
+    void handOverKept(const std::vector<Transaction>& kept);
     void begin(const std::string& productId, std::function<void()> askStore);
     void follow(Transaction transaction);
     void verify(const Transaction& transaction, Delivery delivery);

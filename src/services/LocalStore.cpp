@@ -4,36 +4,17 @@
 
 namespace torvane {
 
-LocalStore::~LocalStore() {
-    context_.storeListener = {};
-}
-
 void LocalStore::init(TransactionListener listener) {
     listener_ = std::move(listener);
-    context_.storeListener = [this](const std::string& event) { take(event); };
 }
 
-void LocalStore::purchase(const catalog::Product& product) {
+void LocalStore::purchase(const catalog::Product& product, const std::string& order) {
     context_.calls.record("store.purchase", {product.id});
-    if (const auto paid = unfinished_.find(product.id); paid != unfinished_.end()) {
-        context_.later([listener = listener_, transaction = paid->second] { listener(transaction); });
-        return;
-    }
-    context_.sell(
-        context_.hooks.storePurchase, [this](const std::string& event) { take(event); }, product.id);
-}
-
-void LocalStore::take(const std::string& event) {
-    const Transaction transaction = readTransactionEvent(event);
-    if (transaction.state == "purchased") {
-        unfinished_[transaction.productIdentifier] = transaction;
-    }
-    listener_(transaction);
+    context_.sell(context_.hooks.storePurchase, StampedListener{listener_, order}, product.id, product.id);
 }
 
 void LocalStore::finishTransaction(const Transaction& transaction) {
     context_.calls.record("store.finish", {transaction.state});
-    unfinished_.erase(transaction.productIdentifier);
 }
 
 void LocalStore::loadProducts(const ProductIds& ids, ProductListener listener) {

@@ -7,7 +7,8 @@ namespace torvane {
 Services::Services(Engine& engine, const Settings& settings)
     : params(settings.services),
       re(settings),
-      standIns(engine.plainTimers()),
+      payments(engine.documentsDirectory().empty() ? "" : engine.documentsDirectory() / "unfinishedPayments.json"),
+      standIns(engine.plainTimers(), payments),
       iAds({re, plugins, amazonCall, servicePlugins.mediationAds, engine.size()}, params) {}
 
 } // namespace torvane

@@ -5,6 +5,7 @@
 #include "services/ChannelLogin.h"
 #include "services/Settings.h"
 #include "services/StandIns.h"
+#include "services/UnfinishedPayments.h"
 
 namespace torvane {
 
@@ -17,6 +18,8 @@ struct Services {
     const ServiceParams params;
     RuntimeEnvironment re;
 
+    /// Shared by the store layer and the stores that stand in below it.
+    UnfinishedPayments payments;
     StandInContext standIns;
     CallLog& calls = standIns.calls;
     LocalGoogleCall googleCall{standIns, re};

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "base/Digest.h"
+#include "base/Strings.h"
+#include "services/BridgeStores.h"
 #include "services/RuntimeEnvironment.h"
+#include "services/UnfinishedPayments.h"
 
 namespace torvane {
 
@@ -10,7 +14,41 @@ namespace {
 
 using fmt::to_string;
 
-constexpr const char* cancelledPurchase = R"({"transaction": {"state": "cancelled"}})";
+/// Longer than the store layer keeps its activity indicator up.
+constexpr double lateAnswerMs = 40'000;
+
+/// An Amazon receipt is a record that holds its id.
+Transaction paymentFor(const std::string& productId, bool hasReceiptRecord) {
+    const std::string id = requestUUID();
+    return {.state = "purchased",
+            .productIdentifier = productId,
+            .receipt = "<" + toHex(id) + ">",
+            .receiptId = hasReceiptRecord ? id : "",
+            .identifier = id,
+            .signature = "local"};
+}
+
+Transaction answerTo(Sale sale, const std::string& productId, bool hasReceiptRecord) {
+    switch (sale) {
+    case Sale::Paid:
+    case Sale::PaidLate:
+        return paymentFor(productId, hasReceiptRecord);
+    case Sale::Failed:
+        return {.state = "failed", .productIdentifier = productId};
+    case Sale::Cancelled:
+        break;
+    }
+    return {.state = "cancelled", .productIdentifier = productId};
+}
+
+/// The product that a channel's order names.
+std::string productOf(const std::string& order) {
+    try {
+        return protocol::fromText<ChannelOrder>(order).productId;
+    } catch (const protocol::ProtocolError&) {
+        return {};
+    }
+}
 
 void offer(StandInContext& context, const std::function<void(OfferListener)>& hook, OfferListener listener) {
     if (hook) {
@@ -34,11 +72,21 @@ void StandInContext::redeem(GiftListener listener, const std::string& code) {
     }
 }
 
-void StandInContext::sell(const PurchaseHook& hook, EventListener listener, const std::string& goods) {
+void StandInContext::sell(const PurchaseHook& hook, EventListener listener, const std::string& goods,
+                          const std::string& productId, bool hasReceiptRecord) {
+    const auto answer = [this, listener = std::move(listener), productId, hasReceiptRecord](Sale sale) {
+        const std::string event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
+        if (sale == Sale::Paid || sale == Sale::PaidLate) {
+            // The money is taken now: the store would hand the payment over at the next start.
+            const auto* stamped = listener.target<StampedListener>();
+            payments_.keep(stamped ? stamped->stamp(event) : readTransactionEvent(event));
+        }
+        timers_.after(*this, sale == Sale::PaidLate ? lateAnswerMs : 0, [listener, event] { listener(event); });
+    };
     if (hook) {
-        hook(std::move(listener), goods);
+        hook(answer, goods);
     } else {
-        later([listener] { listener(cancelledPurchase); });
+        answer(Sale::Cancelled);
     }
 }
 
@@ -68,7 +116,7 @@ void LocalGoogleCall::channelExitApp(std::function<void(const std::string&)> lis
 void LocalGoogleCall::purchase(EventListener listener, const std::string& order) {
     // The order holds the channel's access token.
     context_.calls.record("purchase");
-    context_.sell(context_.hooks.channelPurchase, std::move(listener), order);
+    context_.sell(context_.hooks.channelPurchase, std::move(listener), order, productOf(order));
 }
 
 void LocalGoogleCall::trackData(std::string_view event, std::string_view data) {
@@ -158,7 +206,7 @@ void LocalAmazonCall::initIAP() {
 
 void LocalAmazonCall::purchase(EventListener listener, const std::string& productId) {
     context_.calls.record("amazon.purchase", {productId});
-    context_.sell(context_.hooks.amazonPurchase, std::move(listener), productId);
+    context_.sell(context_.hooks.amazonPurchase, std::move(listener), productId, productId, true);
 }
 
 void LocalAmazonCall::notifyFulfillment(std::string_view receiptId) {

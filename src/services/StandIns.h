@@ -9,8 +9,12 @@
 namespace torvane {
 
 struct RuntimeEnvironment;
+class UnfinishedPayments;
 
-using PurchaseHook = std::function<void(EventListener, const std::string& goods)>;
+/// What the player chose on a store's sheet.
+enum class Sale { Paid, PaidLate, Failed, Cancelled };
+using SaleListener = std::function<void(Sale)>;
+using PurchaseHook = std::function<void(SaleListener, const std::string& goods)>;
 
 /// How the stand-ins answer where a real service would involve the player. Without a hook a call is answered in the
 /// next frame: nothing earned, no such code, the purchase cancelled, the channel's one local user logged in.
@@ -29,7 +33,7 @@ struct StandInHooks {
 /// What the stand-ins share. They record their calls and send nothing anywhere.
 class StandInContext final : public Owner {
 public:
-    explicit StandInContext(Scheduler& plainTimers) : timers_(plainTimers) {}
+    StandInContext(Scheduler& plainTimers, UnfinishedPayments& payments) : timers_(plainTimers), payments_(payments) {}
 
     CallLog calls;
     StandInHooks hooks;
@@ -37,18 +41,19 @@ public:
     /// Set once the push service has been started; calling it delivers a gift.
     GiftListener pushListener;
 
-    /// Set while a store is started that, like Apple's and Google's, takes the payments that an earlier run of the game
-    /// left unconfirmed; calling it hands one over as a transaction event.
-    EventListener storeListener;
-
     /// Calls a listener as an event of its own.
     void later(std::function<void()> answer) { timers_.after(*this, 0, std::move(answer)); }
 
     void redeem(GiftListener listener, const std::string& code);
-    void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods);
+    /// Answers a purchase of the product with the hook's choice. A payment is taken at once, and kept with the store's
+    /// unfinished payments, so that it outlasts a quit before its confirmation reaches the game; one confirmed late
+    /// reaches it 40 s later.
+    void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods, const std::string& productId,
+              bool hasReceiptRecord = false);
 
 private:
     Scheduler& timers_;
+    UnfinishedPayments& payments_;
 };
 
 class LocalGoogleCall final : public GoogleCall {

@@ -41,6 +41,23 @@ Transaction readTransactionEvent(const std::string& json) {
     return transaction;
 }
 
+void Transaction::fields(protocol::Fields& field) {
+    field("state", state);
+    field("productIdentifier", productIdentifier);
+    field("receipt", receipt);
+    field("receiptId", receiptId);
+    field("identifier", identifier);
+    field("signature", signature);
+    field("errorType", errorType);
+    field("order", order);
+}
+
+Transaction StampedListener::stamp(const std::string& event) const {
+    Transaction transaction = readTransactionEvent(event);
+    transaction.order = order;
+    return transaction;
+}
+
 std::string writeTransactionEvent(const Transaction& transaction) {
     Json record{{"state", transaction.state},         {"productIdentifier", transaction.productIdentifier},
                 {"receipt", transaction.receipt},     {"identifier", transaction.identifier},

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "catalog/ProductCatalog.h"
+#include "protocol/Record.h"
 
 namespace torvane {
 
 /// What a store tells of a purchase.
-struct Transaction {
+struct Transaction : protocol::Record {
     /// The `errorType` with which Google refuses a product that was bought and never consumed.
     static constexpr int alreadyOwned = 7;
 
@@ -22,6 +23,11 @@ struct Transaction {
     std::string identifier;
     std::string signature;
     int errorType = 0;
+    /// What the game asked to be paid when it began the purchase, as the game wrote it. Every store stamps it on the
+    /// transactions of that purchase, as a platform keeps an application's user name with a payment.
+    std::string order;
+
+    void fields(protocol::Fields& field);
 };
 
 /// A transaction event as the native bridges send it. One that cannot be read counts as failed.
@@ -38,7 +44,7 @@ public:
     virtual ~Store() = default;
 
     virtual void init(TransactionListener listener) = 0;
-    virtual void purchase(const catalog::Product& product) = 0;
+    virtual void purchase(const catalog::Product& product, const std::string& order) = 0;
 
     /// Until then the store may deliver the transaction again.
     virtual void finishTransaction(const Transaction& /*transaction*/) {}
@@ -49,6 +55,15 @@ public:
 
     /// Lets a product be bought again. Only Google's billing needs it.
     virtual void consume(const std::string& /*productId*/) {}
+};
+
+/// A bridge's callback for one purchase: it reads each transaction event and stamps it with the purchase's order.
+struct StampedListener {
+    Store::TransactionListener listener;
+    std::string order;
+
+    Transaction stamp(const std::string& event) const;
+    void operator()(const std::string& event) const { listener(stamp(event)); }
 };
 
 /// The service that can vouch for Google's and the channels' receipts.

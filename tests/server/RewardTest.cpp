@@ -14,9 +14,16 @@ class Reward : public ServerTest {
 protected:
     static std::string claim(const std::string& id) { return toText(TaskClaim{.taskid = id, .coin = 999'999}); }
 
-    static ProgressUpdate buy(const Caller& caller, int product) {
+    static PurchaseOrder prepare(const Caller& caller, int product) {
         const PurchaseOrder order{.productId = fmt::format("torvane.iap.00{}", product)};
-        const std::string prepared = toText(caller.post<PurchaseOrder>("purchase/prepare", toText(order)));
+        PurchaseOrder prepared = caller.post<PurchaseOrder>("purchase/prepare", toText(order));
+        prepared.priceLevel = product;
+        prepared.transactionId = fmt::format("paid {}", prepared.id.value());
+        return prepared;
+    }
+
+    static ProgressUpdate buy(const Caller& caller, int product) {
+        const std::string prepared = toText(prepare(caller, product));
         caller.post("users/purchase", prepared);
         return caller.post<ProgressUpdate>("users/purchase", prepared);
     }
@@ -197,6 +204,31 @@ TEST_F(Reward, AnOrderIsCreditedOnceWithEveryGiftThatItEarns) {
     EXPECT_EQ(caller.refusal("task", claim("1_21")), "");
     passHours(24);
     EXPECT_EQ(caller.refusal("task", claim("1_21")), "Err_not_ready");
+}
+
+TEST_F(Reward, APaymentIsCreditedOnceWhateverOrderItComesWith) {
+    const Caller caller = join(SampleStage::Mid);
+    const int diamonds = caller.general().diamonds;
+    const PurchaseOrder paid = prepare(caller, 2);
+    PurchaseOrder unpaid = paid;
+    unpaid.transactionId.reset();
+    EXPECT_EQ(caller.refusal("users/purchase", toText(unpaid)), "Err_request");
+    caller.post("users/purchase", toText(paid));
+    PurchaseOrder again = prepare(caller, 2);
+    again.transactionId = paid.transactionId;
+    EXPECT_EQ(caller.refusal("users/purchase", toText(again)), "Err_paid");
+    EXPECT_EQ(caller.general().diamonds, diamonds + 220);
+
+    const PurchaseOrder waiting = prepare(caller, 2);
+    for (int other = 0; other < 25; ++other) {
+        prepare(caller, 1);
+    }
+    caller.post("users/purchase", toText(waiting));
+    EXPECT_EQ(caller.general().diamonds, diamonds + 440) << "a payment that waited outlasts its open order";
+    PurchaseOrder sameOrder = waiting;
+    sameOrder.transactionId = "another payment";
+    caller.post("users/purchase", toText(sameOrder));
+    EXPECT_EQ(caller.general().diamonds, diamonds + 440) << "the order's answer is only repeated";
 }
 
 TEST_F(Reward, OnlyAPaidCodeCountsAsBought) {

@@ -32,7 +32,7 @@ TEST_F(User, MalformedAndForgedRequestsChangeNothing) {
         {"users/count?type=x", "", "Err_request"},
         {"users/redeem", R"({"type":"hero9_soul","count":1})", "Err_request"},
         {"users/redeem", R"({"coins":-5})", "Err_request"},
-        {"users/purchase", R"({"id":5})", "Err_order"},
+        {"users/purchase", R"({"id":5000,"transactionId":"t"})", "Err_order"},
         {"hero", R"([{"heroType":5}])", "Err_request"},
         {"soldier", R"({"soldierList":[{"type":1,"level":51}]})", "Err_request"},
         {"equipment/list/", R"([{"heroType":1,"equipmentType":1,"items":[{"quality":7}]}])", "Err_request"},

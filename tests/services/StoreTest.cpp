@@ -26,16 +26,37 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-/// The store layer over a store that answers each purchase with `answer`.
-struct Shop {
-    explicit Shop(Settings given) : settings(std::move(given)) {
-        services.standIns.hooks.storePurchase = [this](const EventListener& listener, const std::string&) {
-            listener(writeTransactionEvent(answer));
-        };
+/// A store that answers each purchase at once with the transaction it is given.
+class AnsweringStore final : public Store {
+public:
+    AnsweringStore(CallLog& calls, const Transaction& answer) : calls_(calls), answer_(answer) {}
+
+    void init(TransactionListener listener) override { listener_ = std::move(listener); }
+    void purchase(const catalog::Product&, const std::string& order) override {
+        Transaction transaction = answer_;
+        transaction.order = order;
+        listener_(transaction);
     }
+    void finishTransaction(const Transaction& transaction) override {
+        calls_.record("store.finish", {transaction.state});
+    }
+    void consume(const std::string& productId) override { calls_.record("store.consume", {productId}); }
+
+private:
+    CallLog& calls_;
+    const Transaction& answer_;
+    TransactionListener listener_;
+};
+
+/// The store layer over a store that answers each purchase with `answer`. The game finishes each confirmed one.
+struct Shop {
+    explicit Shop(Settings given) : settings(std::move(given)) {}
 
     void buy(size_t product) {
-        iap.purchase(products.at(product), [this](const Transaction&) { heard.emplace_back("listener"); });
+        iap.purchase(products.at(product), "order", [this](const Transaction& transaction) {
+            heard.emplace_back("listener");
+            iap.finish(transaction);
+        });
         do {
             engine.stepFor(100);
             std::this_thread::yield();
@@ -43,16 +64,17 @@ struct Shop {
     }
 
     Settings settings;
-    Engine engine;
+    TemporaryDirectory directory;
+    Engine engine{{.documentsDirectory = directory.path()}};
     Services services{engine, settings};
-    LocalStore store{services.standIns};
+    Transaction answer{.state = "purchased", .receipt = "<4869zz 21>", .identifier = "t1", .signature = "signed"};
+    AnsweringStore store{services.calls, answer};
     LocalVerifier verifier{services.standIns};
     std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
                                            {.id = "box", .name = "gift"},
                                            {.id = "ads", .name = "removeads"}};
-    Transaction answer{.state = "purchased", .receipt = "<4869zz 21>", .signature = "signed"};
     std::vector<std::string> heard;
-    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier,
+    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, services.payments,
                         [](std::string_view key) { return std::string(key); }},
                        &store,
                        products,

@@ -14,9 +14,8 @@ using protocol::PurchaseOrder;
 
 constexpr double completionPollMs = 500;
 
-/// The store tells the game nothing of a purchase that was cancelled, so its order stays until newer ones push it out.
-/// A payment is handed over again at the first start after it, long before so many.
-constexpr size_t mostPreparedOrders = 8;
+/// A store hands a payment over again within a few starts; older ones need not be known.
+constexpr size_t mostCreditedKept = 100;
 
 std::unique_ptr<Store> storeOf(App& app) {
     if (app.re.isAmazon) {
@@ -43,8 +42,21 @@ bool mayPassLater(std::string_view errorCode) {
            errorCode == maintenance || errorCode == waitingForStore;
 }
 
-bool isSameOrder(const PurchaseOrder& one, const PurchaseOrder& other) {
-    return one.id == other.id && one.playerId == other.playerId && one.groupId == other.groupId;
+std::optional<PurchaseOrder> orderOf(const Transaction& payment) {
+    try {
+        PurchaseOrder order = protocol::fromText<PurchaseOrder>(payment.order);
+        order.productId = payment.productIdentifier;
+        order.receipt = payment.receipt;
+        order.transactionId = payment.identifier;
+        order.note = payment.signature;
+        return order;
+    } catch (const protocol::ProtocolError&) {
+        return {};
+    }
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::ranges::find(list, item) != list.end();
 }
 
 } // namespace
@@ -53,18 +65,18 @@ Checkout::Checkout(App& app)
     : app_(app),
       store_(storeOf(app)),
       verifier_(app.services.standIns),
-      iap_({app.engine, app.settings, app.re, app.flurry, verifier_,
+      iap_({app.engine, app.settings, app.re, app.flurry, verifier_, app.services.payments,
             [&app](std::string_view key) { return app.language[key]; }},
            store_.get(), app.catalog.iapData.products(productListOf(app.re)),
            {.onPurchase = [&app](const std::string& productId) { app.flurry.addWithName("BuyDiamond", productId); },
             .onRestore = [](const std::string&) {},
             .onUnclaimed = [this](const Transaction& transaction) { claim(transaction); }}),
-      preparedOrders_(app.engine.documentsDirectory() / "preparedOrders.json"),
-      paidOrders_(app.engine.documentsDirectory() / "paidOrders.json") {
-    for (const PurchaseOrder& order : paidOrders_.items()) {
-        queue_.push_back({order, ""});
-    }
-    app.engine.plainTimers().every(*this, completionPollMs, [this] { sendNext(); });
+      credited_(app.engine.documentsDirectory() / "creditedPayments.json") {
+    std::ranges::transform(app.services.payments.items(), std::back_inserter(earlier_), &Transaction::identifier);
+    app.engine.plainTimers().every(*this, completionPollMs, [this] {
+        sendNext();
+        announceWhenClear();
+    });
 }
 
 void Checkout::buy(Requester screen, int productIndex) {
@@ -75,42 +87,31 @@ void Checkout::buy(Requester screen, int productIndex) {
         order.productId = product.id;
         order.monthCard = productIndex == catalog::monthlyPassIndex;
         order.amount = price;
-        keepPrepared(order);
-        iap_.purchase(product, [this, order](const Transaction& transaction) { accept(order, transaction); });
+        iap_.purchase(product, protocol::toText(order), [this](const Transaction& transaction) { claim(transaction); });
     };
     app_.api.purchase.prepare(product.id, price).send(std::move(screen), pay);
 }
 
-void Checkout::keepPrepared(const PurchaseOrder& order) {
-    preparedOrders_.add(order);
-    if (preparedOrders_.items().size() > mostPreparedOrders) {
-        preparedOrders_.removeIf([oldest = preparedOrders_.items().front()](const PurchaseOrder& kept) {
-            return isSameOrder(kept, oldest);
-        });
-    }
-}
-
-void Checkout::accept(PurchaseOrder order, const Transaction& transaction) {
-    preparedOrders_.removeIf([&order](const PurchaseOrder& kept) { return isSameOrder(kept, order); });
-    order.productId = transaction.productIdentifier;
-    order.receipt = transaction.receipt;
-    order.transactionId = transaction.identifier;
-    order.note = transaction.signature;
-    paidOrders_.add(order);
-    queue_.push_back({order});
-    sendNext();
-}
-
 void Checkout::claim(const Transaction& transaction) {
-    // Any order of the product is worth the same; the newest is the likeliest to be still open on the server.
-    const std::vector<PurchaseOrder>& prepared = preparedOrders_.items();
-    const auto order =
-        std::ranges::find(prepared.rbegin(), prepared.rend(), transaction.productIdentifier, &PurchaseOrder::productId);
-    if (order == prepared.rend()) {
-        log::warning("A payment for {} has no order", transaction.productIdentifier);
+    if (contains(credited_.items(), transaction.identifier)) {
+        iap_.finish(transaction);
         return;
     }
-    accept(*order, transaction);
+    const auto isQueued = [&transaction](const OpenOrder& open) {
+        return open.payment.identifier == transaction.identifier;
+    };
+    if (std::ranges::any_of(queue_, isQueued)) {
+        return;
+    }
+    std::optional<PurchaseOrder> order = orderOf(transaction);
+    if (!order) {
+        // Kept by the store layer, in case a later version can read it.
+        log::warning("A payment for {} names no order that can be read", transaction.productIdentifier);
+        return;
+    }
+    const bool mayHaveBeenSent = contains(earlier_, transaction.identifier);
+    queue_.push_back({transaction, *std::move(order), mayHaveBeenSent ? std::optional<std::string>("") : std::nullopt});
+    sendNext();
 }
 
 bool Checkout::isDue(const OpenOrder& open) const {
@@ -134,55 +135,65 @@ void Checkout::sendNext() {
     }
     lastProductId_ = next->order.productId;
     if (std::exchange(next->sentWithToken, app_.game.account.token)) {
-        resume(next->order);
+        resume(*next);
     } else {
-        complete(next->order);
+        complete(*next);
     }
 }
 
-void Checkout::complete(const PurchaseOrder& order) {
+void Checkout::complete(const OpenOrder& open) {
     // Anywhere but on the VIP screen the gifts would be in the way: a line tells of the purchase instead.
     const bool showsGifts = app_.scenes.isCurrentScene("SceneVip");
     const Lifetime nobody;
     const Owner& screen = showsGifts ? static_cast<const Owner&>(*app_.scenes.currentScene()) : nobody;
     const auto onStored = [this] { onCredited.emit(); };
-    send(order, withGiftChain(app_, app_.api.users.purchase(order), screen, {}, onStored), [this, showsGifts] {
-        if (!showsGifts) {
-            announceArrival();
-        }
-    });
+    send(open, withGiftChain(app_, app_.api.users.purchase(open.order), screen, {}, onStored),
+         [this, showsGifts] { hasArrival_ = hasArrival_ || !showsGifts; });
 }
 
-void Checkout::resume(const PurchaseOrder& order) {
+void Checkout::resume(const OpenOrder& open) {
     // If only the reply was lost, the server repeats it, with records that are out of date by now.
-    send(order, app_.api.users.purchase(order).withoutStoring(),
-         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { announceArrival(); }); });
+    send(open, app_.api.users.purchase(open.order).withoutStoring(),
+         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { hasArrival_ = true; }); });
 }
 
-void Checkout::send(const PurchaseOrder& order, Request<protocol::ProgressUpdate> request,
-                    std::function<void()> onSuccess) {
-    const auto onFailure = [this, order](std::string_view errorCode) {
+void Checkout::send(const OpenOrder& open, Request<protocol::ProgressUpdate> request, std::function<void()> onSuccess) {
+    const auto onFailure = [this, payment = open.payment](std::string_view errorCode) {
         logOutcome(errorCode);
         if (!mayPassLater(errorCode)) {
-            forget(order);
+            forget(payment);
         }
     };
-    std::move(request).withRetry().onFailure(onFailure).send(*this, [this, order, onSuccess = std::move(onSuccess)] {
-        logOutcome(std::nullopt);
-        forget(order);
-        onSuccess();
-    });
+    std::move(request).withRetry().onFailure(onFailure).send(
+        *this, [this, payment = open.payment, onSuccess = std::move(onSuccess)] {
+            logOutcome(std::nullopt);
+            credited(payment);
+            onSuccess();
+        });
 }
 
-void Checkout::forget(const PurchaseOrder& order) {
-    std::erase_if(queue_, [&order](const OpenOrder& open) { return isSameOrder(open.order, order); });
-    paidOrders_.removeIf([&order](const PurchaseOrder& paid) { return isSameOrder(paid, order); });
-}
-
-void Checkout::announceArrival() const {
-    if (OriginalScene* scene = app_.scenes.currentScene()) {
-        scene->showPopup_Info(app_.language["purchase_arrived"]);
+void Checkout::credited(const Transaction& payment) {
+    // Noted before the payment is let go: a kill between the two leaves one that is finished without a request.
+    credited_.add(payment.identifier);
+    if (credited_.items().size() > mostCreditedKept) {
+        credited_.removeIf([oldest = credited_.items().front()](const std::string& id) { return id == oldest; });
     }
+    forget(payment);
+}
+
+void Checkout::forget(const Transaction& payment) {
+    std::erase_if(queue_, [&payment](const OpenOrder& open) { return open.payment.identifier == payment.identifier; });
+    iap_.finish(payment);
+}
+
+void Checkout::announceWhenClear() {
+    // Once for whatever arrived meanwhile, where nothing covers the line.
+    if (!hasArrival_ || !app_.scenes.isCurrentScene("SceneMenu") || !app_.scenes.overlayName().empty() ||
+        app_.popups.getIsDisplay() || app_.loading.isShown()) {
+        return;
+    }
+    hasArrival_ = false;
+    app_.scenes.currentScene()->showPopup_Info(app_.language["purchase_arrived"]);
 }
 
 void Checkout::logOutcome(std::optional<std::string_view> errorCode) const {

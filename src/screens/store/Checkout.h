@@ -6,9 +6,9 @@
 #include "engine/Signal.h"
 #include "protocol/Progress.h"
 #include "protocol/Purchase.h"
-#include "screens/store/SavedList.h"
 #include "services/InAppPurchases.h"
 #include "services/LocalStore.h"
+#include "services/SavedList.h"
 
 namespace torvane {
 
@@ -16,9 +16,8 @@ class App;
 
 /// A purchase from end to end: the order on the game server, the payment in the build's store, and the request that
 /// has the order credited. It lives as long as the game, because a store may confirm long after its screen has gone.
-/// An order is kept on disk from before the store is asked, so that a payment that the store hands over after a
-/// restart still finds it; a paid order stays there until the server has answered for it, and is sent again after the
-/// next login.
+/// Each payment carries its order, and stays with the store layer until the server has answered for it; it is sent
+/// only while the account and realm that paid are logged in.
 class Checkout final : public Owner {
 public:
     explicit Checkout(App& app);
@@ -39,32 +38,33 @@ public:
 
 private:
     struct OpenOrder {
+        Transaction payment;
         protocol::PurchaseOrder order;
         /// Names the login under which it was last sent: an empty text for an earlier run of the game.
         std::optional<std::string> sentWithToken;
     };
 
-    void keepPrepared(const protocol::PurchaseOrder& order);
-    void accept(protocol::PurchaseOrder order, const Transaction& transaction);
     void claim(const Transaction& transaction);
     bool isDue(const OpenOrder& open) const;
     void sendNext();
-    void complete(const protocol::PurchaseOrder& order);
-    void resume(const protocol::PurchaseOrder& order);
-    void send(const protocol::PurchaseOrder& order, Request<protocol::ProgressUpdate> request,
-              std::function<void()> onSuccess);
-    void forget(const protocol::PurchaseOrder& order);
-    void announceArrival() const;
+    void complete(const OpenOrder& open);
+    void resume(const OpenOrder& open);
+    void send(const OpenOrder& open, Request<protocol::ProgressUpdate> request, std::function<void()> onSuccess);
+    void credited(const Transaction& payment);
+    void forget(const Transaction& payment);
+    void announceWhenClear();
 
     App& app_;
     std::unique_ptr<Store> store_;
     LocalVerifier verifier_;
     InAppPurchases iap_;
     std::string lastProductId_;
-    /// Filled in all but the store's confirmation, the newest last.
-    SavedList<protocol::PurchaseOrder> preparedOrders_;
-    SavedList<protocol::PurchaseOrder> paidOrders_;
+    /// The payments that were kept when the game started, and may have been sent before it quit.
+    std::vector<std::string> earlier_;
+    /// The transactions that the server has credited lately, newest last.
+    SavedList<std::string> credited_;
     std::vector<OpenOrder> queue_;
+    bool hasArrival_ = false;
 };
 
 } // namespace torvane

@@ -1,6 +1,5 @@
 #include "screens/store/LocalOffers.h"
 
-#include "base/Digest.h"
 #include "base/Strings.h"
 #include "screens/store/Checkout.h"
 #include "screens/store/ProductLook.h"
@@ -14,9 +13,6 @@ namespace torvane {
 namespace {
 
 constexpr std::string_view layout = "LocalOffers";
-
-/// Longer than the store layer keeps its activity indicator up.
-constexpr double lateAnswerMs = 40'000;
 
 constexpr double videoMs = 5000;
 constexpr int videoDiamonds = 5;
@@ -55,26 +51,13 @@ std::optional<Gift> giftOf(std::string_view code) {
     return {};
 }
 
-Transaction paymentFor(const std::string& productId, bool isAmazon) {
-    const std::string id = requestUUID();
-    return {.state = "purchased",
-            .productIdentifier = productId,
-            .receipt = "<" + toHex(id) + ">",
-            .receiptId = isAmazon ? id : "",
-            .identifier = id,
-            .signature = "local"};
-}
-
 } // namespace
 
-LocalOffers::LocalOffers(App& app)
-    : app_(app),
-      usedCodes_(app.engine.documentsDirectory() / "usedCodes.json"),
-      latePayments_(app.engine.documentsDirectory() / "latePayments.json") {
+LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsDirectory() / "usedCodes.json") {
     StandInHooks& hooks = app.services.standIns.hooks;
     hooks.storePurchase =
-        hooks.amazonPurchase = [this](const EventListener& listener, const std::string& id) { sell(listener, id); };
-    hooks.channelPurchase = [this](const EventListener& listener, const std::string& order) {
+        hooks.amazonPurchase = [this](const SaleListener& listener, const std::string& id) { sell(listener, id); };
+    hooks.channelPurchase = [this](const SaleListener& listener, const std::string& order) {
         sell(listener, protocol::fromText<ChannelOrder>(order).productId);
     };
     hooks.offerVideo = [this](const OfferListener& listener) { showVideo(listener); };
@@ -82,9 +65,6 @@ LocalOffers::LocalOffers(App& app)
     hooks.redeemCode = [this](GiftListener listener, const std::string& code) {
         app_.services.standIns.later([listener = std::move(listener), gift = redeem(code)] { listener(gift); });
     };
-    for (const std::string& event : latePayments_.items()) {
-        app.engine.plainTimers().after(*this, 0, [this, event] { handOver(event); });
-    }
 }
 
 Popup* LocalOffers::open(std::string_view table) {
@@ -96,17 +76,12 @@ Popup* LocalOffers::open(std::string_view table) {
     return popup;
 }
 
-void LocalOffers::sell(const EventListener& listener, const std::string& productId) {
-    const auto answer = [this, listener](const Transaction& transaction) {
-        app_.engine.plainTimers().after(*this, 0,
-                                        [listener, event = writeTransactionEvent(transaction)] { listener(event); });
-    };
-    const Transaction failure{.state = "failed", .productIdentifier = productId};
+void LocalOffers::sell(const SaleListener& listener, const std::string& productId) {
     const auto products = app_.keep<Checkout>().products();
     const auto product = std::ranges::find(products, productId, &catalog::Product::id);
     Popup* popup = product == products.end() ? nullptr : open("store");
     if (!popup) {
-        answer(failure);
+        listener(Sale::Failed);
         return;
     }
     const ProductLook look = lookOf(app_, static_cast<int>(product - products.begin()));
@@ -114,28 +89,12 @@ void LocalOffers::sell(const EventListener& listener, const std::string& product
     popup->get<ui::Label>("product").setText(look.title);
     popup->get<ui::Label>("price").setText(look.unit + look.price);
 
-    const Transaction payment = paymentFor(productId, app_.re.isAmazon);
-    popup->closeOn("btn_pay", [answer, payment] { answer(payment); });
-    popup->closeOn("btn_late", [this, listener, payment] { confirmLate(listener, writeTransactionEvent(payment)); });
-    popup->closeOn("btn_fail", [answer, failure] { answer(failure); });
-    popup->closeOn("btn_cancel",
-                   [answer, productId] { answer({.state = "cancelled", .productIdentifier = productId}); });
-}
-
-void LocalOffers::confirmLate(EventListener listener, const std::string& event) {
-    latePayments_.add(event);
-    app_.engine.plainTimers().after(*this, lateAnswerMs, [this, listener = std::move(listener), event] {
-        latePayments_.removeIf([&event](const std::string& kept) { return kept == event; });
-        listener(event);
-    });
-}
-
-void LocalOffers::handOver(const std::string& event) {
-    // The bridges of the Amazon and channel builds have no way to take a payment back: there it stays on the disk.
-    const EventListener& store = app_.services.standIns.storeListener;
-    if (store) {
-        latePayments_.removeIf([&event](const std::string& kept) { return kept == event; });
-        store(event);
+    const std::pair<const char*, Sale> choices[] = {{"btn_pay", Sale::Paid},
+                                                    {"btn_late", Sale::PaidLate},
+                                                    {"btn_fail", Sale::Failed},
+                                                    {"btn_cancel", Sale::Cancelled}};
+    for (const auto& [button, sale] : choices) {
+        popup->closeOn(button, [listener, sale] { listener(sale); });
     }
 }
 

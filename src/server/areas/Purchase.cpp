@@ -6,6 +6,7 @@
 
 #include "base/Strings.h"
 #include "catalog/ProductCatalog.h"
+#include "server/Database.h"
 #include "server/Gifts.h"
 #include "server/News.h"
 #include "server/areas/Areas.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace protocol;
 
 constexpr size_t mostOpenOrders = 20;
+constexpr size_t longestTransactionId = 128;
 
 /// The most that one code, video or offer may give.
 constexpr int mostRedeemedDiamonds = 100'000;
@@ -83,16 +85,40 @@ PurchaseOrder prepareOrder(Visit& visit) {
     return order;
 }
 
-/// Credits what was ordered, whatever the body says now. There is no real store whose receipt could be checked.
-ProgressUpdate completeOrder(Visit& visit) {
+/// The product of an order that is still open. One that newer orders have pushed out of the open ones is credited as
+/// its body says, once: a payment that waited for its player must not be lost with it.
+int orderedProduct(Visit& visit, const PurchaseOrder& paid) {
     Player& player = visit.player;
-    const auto order =
-        std::ranges::find(player.orders, visit.request.body<PurchaseOrder>().id.value_or(0), &OpenOrder::id);
-    require(order != player.orders.end(), reason::noSuchOrder);
-    const int product = order->product;
-    player.orders.erase(order);
+    const Id id = paid.id.value_or(0);
+    if (const auto order = std::ranges::find(player.orders, id, &OpenOrder::id); order != player.orders.end()) {
+        const int product = order->product;
+        player.orders.erase(order);
+        return product;
+    }
+    const bool wasCredited =
+        visit.realm.database.number("SELECT COUNT(*) FROM payments WHERE group_id = ? AND player = ? AND order_id = ?",
+                                    visit.realm.groupId, player.id(), id);
+    require(id > 0 && id <= player.lastId && !wasCredited, reason::noSuchOrder);
+    const int level = paid.priceLevel.value_or(0);
+    requireWithin(level, 1, std::ssize(visit.tables.rewards.diamondPacks));
+    return level - 1;
+}
+
+/// Credits what was ordered, whatever the body says now, and each payment once, whatever order it comes with. There is
+/// no real store whose receipt could be checked.
+ProgressUpdate completeOrder(Visit& visit) {
+    const auto paid = visit.request.body<PurchaseOrder>();
+    // Only the game's own client completes orders, and it names the payment.
+    const std::string transaction = paid.transactionId.value_or("");
+    require(!transaction.empty() && transaction.size() <= longestTransactionId);
+    Database& database = visit.realm.database;
+    require(!database.number("SELECT COUNT(*) FROM payments WHERE transaction_id = ?", transaction),
+            reason::alreadyCredited);
+    const int product = orderedProduct(visit, paid);
+    database.execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?)", transaction, visit.realm.groupId, visit.player.id(),
+                     paid.id.value_or(0), visit.now.seconds);
     if (product == catalog::monthlyPassIndex) {
-        player.general.monthCardCount += visit.tables.rules.monthlyPassDays;
+        visit.player.general.monthCardCount += visit.tables.rules.monthlyPassDays;
     }
     return creditPurchase(visit, visit.tables.rewards.diamondPacks.at(product));
 }

@@ -62,17 +62,23 @@ int diamonds(Driver& game) {
     return game.stored().general.diamonds;
 }
 
-void logInAgain(Driver& game) {
+constexpr const char* genuineReceipt = R"({"status": 0})";
+
+void logInAs(Driver& game, const server::SampleAccount& account) {
     game.app()
         .api.account
         .login({.accountType = protocol::AccountType::Named,
-                .userName = game.account().userName,
-                .password = game.account().passwordDigest})
+                .userName = account.userName,
+                .password = account.passwordDigest})
         .send();
     game.settle();
     game.edit([](server::Player& player) { player.general.diamonds += 1; });
     game.gotoScene("SceneMenu");
     game.wait(2000);
+}
+
+void logInAgain(Driver& game) {
+    logInAs(game, game.account());
 }
 
 } // namespace
@@ -192,20 +198,100 @@ TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
 }
 
 TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
-    Driver game(regular());
+    for (const char* store : {"google", "apple", "amazon", "chinaEmpty"}) {
+        SCOPED_TRACE(store);
+        Driver game(regular(store));
+        const int before = diamonds(game);
+        game.network().replace("verifyReceipt", genuineReceipt);
+        buy(game, "tile[4]", "btn_late");
+        game.wait(3000);
+        game.restart();
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 1);
+        EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
+        game.wait(40'000);
+        game.restart();
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 2);
+        EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+    }
+}
+
+TEST(Store, APaymentOfAnEarlierRunIsAnnouncedOnceTheMenuIsClear) {
+    DriverOptions options = regular();
+    options.prepare = [regularPlayer = options.prepare](server::Player& player) {
+        regularPlayer(player);
+        player.general.sevenDay = player.general.sevenSigned = 0;
+    };
+    Driver game(options);
     const int before = diamonds(game);
     buy(game, "tile[4]", "btn_late");
-    game.wait(31'000);
-    buy(game, "tile[4]", "btn_cancel");
     game.restart();
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 220 + 1);
-    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
-    game.wait(40'000);
+    ASSERT_EQ(game.overlay(), "SceneSevenDayOverlay");
+    const std::string& arrived = game.app().language["purchase_arrived"];
+    EXPECT_THAT(game.texts(), Not(Contains(arrived)));
+    game.tap("btn_close");
+    game.wait(600);
+    EXPECT_THAT(game.texts(), Contains(arrived));
+    game.wait(5000);
+    EXPECT_THAT(game.texts(), Not(Contains(arrived))) << "once";
+}
+
+TEST(Store, APaymentNeedsNoListOfOrders) {
+    for (const bool isFileBroken : {true, false}) {
+        Driver game(regular());
+        const int before = diamonds(game);
+        buy(game, "tile[4]", "btn_late");
+        game.wait(31'000);
+        for (int other = 0; other < (isFileBroken ? 0 : 9); ++other) {
+            buy(game, "tile[5]", "btn_cancel");
+        }
+        if (isFileBroken) {
+            writeFile(game.app().engine.documentsDirectory() / "preparedOrders.json", "[{broken");
+        }
+        game.restart();
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 1) << isFileBroken;
+    }
+}
+
+TEST(Store, ASlowCheckOutlastsAQuitAndAPurchaseOfTheSameProduct) {
+    Driver game(regular("apple"));
+    const int before = diamonds(game);
+    game.network().replace("verifyReceipt", genuineReceipt, 5000);
+    buy(game, "tile[4]");
     game.restart();
+    game.network().replace("verifyReceipt", genuineReceipt, 4000);
     logInAgain(game);
-    EXPECT_EQ(diamonds(game), before + 220 + 2);
+    game.gotoScene("SceneVip");
+    buy(game, "tile[4]", "btn_cancel");
+    game.wait(3000);
+    game.gotoScene("SceneMenu");
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
     EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+}
+
+TEST(Store, APaymentGoesToThePlayerWhoPaidWhoeverIsLoggedIn) {
+    Driver game(regular("apple"));
+    const int before = diamonds(game);
+    const server::SampleAccount other = game.accounts().create(SampleStage::Mid, "Wren");
+    game.network().fail("verifyReceipt");
+    buy(game, "tile[4]");
+    game.restart();
+    game.network().replace("verifyReceipt", genuineReceipt, 5000);
+    logInAs(game, other);
+    const int othersBefore = diamonds(game);
+    game.gotoScene("SceneVip");
+    buy(game, "tile[4]", "btn_cancel");
+    game.wait(45'000);
+    EXPECT_EQ(diamonds(game), othersBefore);
+    EXPECT_THAT(game.network().requests("/purchase?"), IsEmpty());
+
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
@@ -225,7 +311,7 @@ TEST(Store, EveryBuildPaysThroughItsOwnStore) {
 
     Driver game(regular("chinaHuawei"));
     ChannelOrder order;
-    game.app().services.standIns.hooks.channelPurchase = [&order](const EventListener&, const std::string& text) {
+    game.app().services.standIns.hooks.channelPurchase = [&order](const SaleListener&, const std::string& text) {
         order = protocol::fromText<ChannelOrder>(text);
     };
     EXPECT_EQ(game.text("tile[1].price"), "¥5");
@@ -234,21 +320,22 @@ TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     EXPECT_EQ(order.appOrderId, game.app().serverData.orderId.value());
 }
 
-TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextTry) {
+TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextStart) {
     Driver game(regular("apple"));
     const int before = diamonds(game);
     game.network().fail("verifyReceipt");
     buy(game, "tile[3]");
     EXPECT_THAT(game.texts(), Contains(game.app().language["unable_purchase"]));
     game.tap("alert.button0");
-
-    game.network().replace("verifyReceipt", R"({"status": 0})");
-    game.tap("tile[3]");
-    game.wait(300);
-    EXPECT_EQ(diamonds(game), before + 100);
+    buy(game, "tile[3]", "btn_cancel");
 
     game.tap("tile[0]");
     EXPECT_FALSE(game.app().loading.isShown()) << "this build has no video";
+
+    game.restart();
+    game.network().replace("verifyReceipt", genuineReceipt);
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 100 + 1);
 }
 
 TEST(Store, VideoAndOfferWallPayWhenTheirBoxCloses) {

@@ -34,8 +34,11 @@ bool canBeTouched(const Node& node) {
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
+      documents_(options_.dataDirectory.empty() ? directory_.path() : options_.dataDirectory / "game"),
       clock_(options_.start.toSeconds() * 1000),
-      server_(clock_, {.seed = options_.seed, .passwordCost = 1}),
+      server_(clock_, {.dataDirectory = options_.dataDirectory.empty() ? "" : options_.dataDirectory / "server",
+                       .seed = options_.seed,
+                       .passwordCost = 1}),
       accounts_(server_),
       network_(std::make_shared<Network>([this](const HttpRequest& request) { return askServer(request); })) {
     options_.settings.host = "127.0.0.1";
@@ -73,7 +76,7 @@ HttpResponse Driver::askServer(const HttpRequest& request) {
 
 void Driver::launch() {
     app_ = makeGame({.engine = {.contentSize = options_.contentSize,
-                                .documentsDirectory = directory_.path(),
+                                .documentsDirectory = documents_,
                                 .clock = &clock_,
                                 .seed = options_.seed,
                                 .http = network_},
@@ -83,8 +86,8 @@ void Driver::launch() {
 }
 
 void Driver::logIn() {
-    account_ = accounts_.create(*options_.account);
-    if (options_.prepare) {
+    account_ = options_.login ? *options_.login : accounts_.create(*options_.account);
+    if (options_.prepare && !options_.login) {
         accounts_.edit(account_->id, options_.prepare);
     }
     app_->api.account

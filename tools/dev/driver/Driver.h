@@ -33,6 +33,10 @@ struct DriverOptions {
     DateTime start{.year = 2025, .month = 3, .day = 12, .hour = 10};
     /// Requests go through a socket, and not straight into the server.
     bool usesHttp = false;
+    /// Where the game's files and the server's database lie, to outlast the driver. Empty: a directory of its own.
+    std::filesystem::path dataDirectory;
+    /// An account that an earlier driver made on the same data directory, to be logged in again in place of a new one.
+    std::optional<server::SampleAccount> login;
 };
 
 /// The real game and the real server, without a window and on a clock that moves only with the game's frames. Whatever
@@ -127,6 +131,7 @@ private:
 
     DriverOptions options_;
     TemporaryDirectory directory_;
+    std::filesystem::path documents_;
     ManualClock clock_;
     server::LocalServer server_;
     server::SampleAccounts accounts_;

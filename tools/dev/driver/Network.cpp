@@ -33,8 +33,9 @@ void Network::delay(std::string urlPart, double ms) {
     faults_.push_back({.urlPart = std::move(urlPart), .delayMs = ms});
 }
 
-void Network::replace(std::string urlPart, std::string body) {
-    faults_.push_back({.urlPart = std::move(urlPart), .response = HttpResponse{false, httpOk, std::move(body)}});
+void Network::replace(std::string urlPart, std::string body, double afterMs) {
+    faults_.push_back(
+        {.urlPart = std::move(urlPart), .response = HttpResponse{false, httpOk, std::move(body)}, .delayMs = afterMs});
 }
 
 void Network::answer(std::string urlPart, std::string content) {

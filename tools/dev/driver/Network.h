@@ -31,7 +31,7 @@ public:
     void delay(std::string urlPart, double ms);
 
     /// The request does not reach the server, and is answered with this body, this content or this error.
-    void replace(std::string urlPart, std::string body);
+    void replace(std::string urlPart, std::string body, double afterMs = 0);
     void answer(std::string urlPart, std::string content);
     void refuse(std::string urlPart, std::string_view errorCode, std::string_view message = "Refused");
 

@@ -9,14 +9,14 @@
 
 namespace torvane {
 
-/// A short list that outlasts the game, in a file that only the player may read. When the file cannot be read or
-/// written, the list serves for this run.
+/// A short list that outlasts the game, in a file that only the player may read, replaced whole at each change. When
+/// the file cannot be read or written, or there is none, the list serves for this run.
 template <class T>
 class SavedList {
 public:
     explicit SavedList(std::filesystem::path file) : file_(std::move(file)) {
         try {
-            if (std::error_code error; std::filesystem::exists(file_, error)) {
+            if (std::error_code error; !file_.empty() && std::filesystem::exists(file_, error)) {
                 items_ = protocol::fromFile<std::vector<T>>(file_);
             }
         } catch (const FileError&) {
@@ -39,6 +39,9 @@ public:
 
 private:
     void save() const {
+        if (file_.empty()) {
+            return;
+        }
         try {
             replaceFile(file_, protocol::toText(items_), FileAccess::OwnerOnly);
         } catch (const FileError& error) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "services/SavedList.h"
+#include "services/Store.h"
+
+namespace torvane {
+
+/// The payments that a store has reported as made and the game has not yet finished with, kept on the disk as a
+/// platform's store keeps them, so that a quit or a kill at any moment leaves each one to be handed over again.
+class UnfinishedPayments {
+public:
+    explicit UnfinishedPayments(std::filesystem::path file) : kept_(std::move(file)) {}
+
+    const std::vector<Transaction>& items() const { return kept_.items(); }
+    bool isKept(const std::string& identifier) const;
+
+    /// One that is kept already stays as it was first kept.
+    void keep(const Transaction& transaction);
+    void forget(const std::string& identifier);
+
+private:
+    SavedList<Transaction> kept_;
+};
+
+} // namespace torvane

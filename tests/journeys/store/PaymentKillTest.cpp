@@ -1,0 +1,110 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "LongRun.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "journeys/Journey.h"
+#include "services/UnfinishedPayments.h"
+
+namespace torvane::dev {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int packDiamonds = 220;
+
+/// Says that a game is about to buy, that the store has taken the money, and that the pack has been credited.
+enum class Said : int { Buying, Paid, Credited };
+
+DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAccount> account = {}) {
+    return {.prepare = [](server::Player& player) { player.general.firstPurchase = false; },
+            .scene = "SceneVip",
+            .settings = {.device = {.targetAppStore = "amazon"}},
+            .dataDirectory = directory,
+            .login = std::move(account)};
+}
+
+/// Buys one pack, paid at once or confirmed late, says so, and plays on until it is killed.
+[[noreturn]] void buyAndPlayOn(const fs::path& directory, const server::SampleAccount& account, bool isLate, int said) {
+    Driver game(onDisk(directory, account));
+    const int before = game.stored().general.diamonds;
+    const auto say = [said](Said what) {
+        if (::write(said, &what, sizeof what) != sizeof what) {
+            ::_exit(EXIT_FAILURE);
+        }
+    };
+    say(Said::Buying);
+    game.tap("tile[4]");
+    game.tap(isLate ? "btn_late" : "btn_pay");
+    say(Said::Paid);
+    game.waitUntil([&game, before] { return game.stored().general.diamonds > before; }, 60'000);
+    say(Said::Credited);
+    for (;;) {
+        game.wait(1000);
+    }
+}
+
+/// The diamonds once a game has started again on the directory and sent what it kept.
+int diamondsAfterARestart(const fs::path& directory, const server::SampleAccount& account) {
+    Driver game(onDisk(directory, account));
+    game.gotoScene("SceneMenu");
+    game.wait(3000);
+    EXPECT_THAT(UnfinishedPayments(directory / "game" / "unfinishedPayments.json").items(), IsEmpty());
+    return game.stored().general.diamonds;
+}
+
+} // namespace
+
+/// A game buys a pack and is killed at a moment of the purchase; the first kill waits for the credit, to time the
+/// purchase. A payment that the store had taken by the time of the kill is credited exactly once after the next
+/// start, and one that it had not is never credited. A long run: TORVANE_KILLS=100.
+TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
+    const int kills = longRunCount("TORVANE_KILLS", 4);
+    const TemporaryDirectory directory;
+    const server::SampleAccount account = Driver(onDisk(directory.path())).account();
+    int diamonds = diamondsAfterARestart(directory.path(), account);
+    std::chrono::microseconds purchase{0};
+    for (int kill = 0; kill <= kills; ++kill) {
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t game = ::fork();
+        if (game == 0) {
+            ::close(said[0]);
+            buyAndPlayOn(directory.path(), account, kill % 2 == 1, said[1]);
+        }
+        ::close(said[1]);
+        Said what{};
+        ASSERT_EQ(::read(said[0], &what, sizeof what), sizeof what);
+        const auto buying = std::chrono::steady_clock::now();
+        if (kill == 0) {
+            while (what != Said::Credited && ::read(said[0], &what, sizeof what) == sizeof what) {
+            }
+            purchase = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - buying);
+        } else {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(Random(kill).between(0, static_cast<int>(purchase.count()))));
+        }
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        bool isPaid = false;
+        for (; ::read(said[0], &what, sizeof what) == sizeof what;) {
+            isPaid = isPaid || what != Said::Buying;
+        }
+        ::close(said[0]);
+        const int after = diamondsAfterARestart(directory.path(), account);
+        if (isPaid || kill == 0) {
+            EXPECT_EQ(after, diamonds + packDiamonds) << "kill " << kill;
+        } else {
+            EXPECT_THAT(after, testing::AnyOf(diamonds, diamonds + packDiamonds)) << "kill " << kill;
+        }
+        diamonds = after;
+    }
+}
+
+} // namespace torvane::dev
