@@ -10,6 +10,10 @@ namespace torvane::protocol {
 /// Hands the file's JSON, which may hold comments, to `read`. Throws a FileError that names the file and the field.
 void readRecordFile(const std::filesystem::path& file, const std::function<void(const Json&)>& read);
 
+/// Hands each entry of the file's list to `read`, and skips with a warning each one that `read` refuses with a
+/// ProtocolError, so that one spoiled entry costs no other. Throws a FileError when the file holds no list.
+void readListFile(const std::filesystem::path& file, const std::function<void(const Json&)>& read);
+
 /// A hand-written table that has the form of a record.
 template <class T>
 T fromFile(const std::filesystem::path& file) {

@@ -10,14 +10,16 @@
 namespace torvane {
 
 /// A short list that outlasts the game, in a file that only the player may read, replaced whole at each change. When
-/// the file cannot be read or written, or there is none, the list serves for this run.
+/// the file cannot be read or written, or there is none, the list serves for this run; an entry that cannot be read is
+/// left out, and the others are kept.
 template <class T>
 class SavedList {
 public:
     explicit SavedList(std::filesystem::path file) : file_(std::move(file)) {
         try {
             if (std::error_code error; !file_.empty() && std::filesystem::exists(file_, error)) {
-                items_ = protocol::fromFile<std::vector<T>>(file_);
+                protocol::readListFile(file_,
+                                       [this](const Json& entry) { items_.push_back(protocol::fromJson<T>(entry)); });
             }
         } catch (const FileError&) {
             // The reason might quote a receipt.

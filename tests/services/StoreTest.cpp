@@ -15,6 +15,7 @@
 #include "services/LocalStore.h"
 #include "services/Reviews.h"
 #include "services/Services.h"
+#include "services/UnfinishedPayments.h"
 
 namespace torvane {
 
@@ -81,6 +82,35 @@ struct Shop {
                        {.onPurchase = [this](const std::string& id) { heard.push_back("purchase " + id); },
                         .onRestore = [this](const std::string& id) { heard.push_back("restore " + id); }}};
 };
+
+TEST(UnfinishedPayments, OneSpoiledEntryCostsNoOtherPayment) {
+    const std::string payment = R"({"identifier": "t1", "state": "purchased", "order": "{}"})";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files{
+        {"[" + payment + ", 1]", {"t1"}},
+        {"[null, " + payment + R"(, {"identifier": []}])", {"t1"}},
+        {"[" + payment + "]", {"t1"}},
+        {"[1, 2]", {}},
+        {"{}", {}},
+        {"[", {}},
+        {"", {}},
+    };
+    for (const auto& [text, kept] : files) {
+        SCOPED_TRACE(text);
+        const TemporaryDirectory directory;
+        const std::filesystem::path file = directory.path() / "payments.json";
+        writeFile(file, text);
+        UnfinishedPayments payments(file);
+        std::vector<std::string> read;
+        std::ranges::transform(payments.items(), std::back_inserter(read), &Transaction::identifier);
+        EXPECT_EQ(read, kept);
+
+        payments.keep({.state = "purchased", .identifier = "t2"});
+        std::vector<std::string> saved;
+        std::ranges::transform(UnfinishedPayments(file).items(), std::back_inserter(saved), &Transaction::identifier);
+        read.emplace_back("t2");
+        EXPECT_EQ(saved, read);
+    }
+}
 
 TEST(StoreLayer, GoogleConsumesAllButLastingProducts) {
     Shop shop({});
