@@ -249,7 +249,7 @@ catalog::Product InAppPurchases::productOf(const Transaction& transaction) const
 }
 
 void InAppPurchases::alert(std::string_view textKey) const {
-    context_.engine.native().showAlert({.message = context_.text(textKey), .buttons = {context_.text("ok")}});
+    context_.engine.native().showAlert({.message = context_.text(textKey)});
 }
 
 void InAppPurchases::showIndicator(bool isShown) {

@@ -103,6 +103,7 @@ TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
     EXPECT_THAT(shop.heard, ElementsAre("purchase gems", "listener"));
     ASSERT_TRUE(shop.engine.native().alert());
     EXPECT_EQ(shop.engine.native().alert()->message, "invalid_purchase");
+    EXPECT_THAT(shop.engine.native().alert()->buttons, ElementsAre("OK"));
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
