@@ -182,6 +182,7 @@ void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery del
             finish(transaction);
             alert("invalid_purchase");
         }
+        showIndicator(false);
     };
     context_.verifier.checkPurchase(whileAlive(onAnswer), sessionTicket_, transaction,
                                     productOf(transaction).hundredths);
@@ -189,15 +190,17 @@ void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery del
 
 void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox) {
     const auto onAnswer = [this, transaction, delivery, inSandbox](std::optional<int> status) {
-        if (!status) {
-            alert("unable_purchase");
-        } else if (status == validate::sandboxReceipt && !inSandbox) {
+        if (status == validate::sandboxReceipt && !inSandbox) {
             checkReceipt(transaction, delivery, true);
-        } else if (status == validate::genuine) {
+            return;
+        }
+        // Without a verdict the payment stays in the book, to be checked again at the next start.
+        if (status == validate::genuine) {
             deliver(transaction, delivery);
-        } else {
+        } else if (status && status != validate::serviceUnavailable) {
             finish(transaction);
         }
+        showIndicator(false);
     };
     validate::start(context_.engine.http(), context_.settings.receiptCheck,
                     {.receipt = transaction.receipt, .testing = inSandbox}, whileAlive(onAnswer));
@@ -246,7 +249,7 @@ catalog::Product InAppPurchases::productOf(const Transaction& transaction) const
 }
 
 void InAppPurchases::alert(std::string_view textKey) const {
-    context_.engine.native().showAlert({.message = context_.text(textKey), .buttons = {context_.text("ok")}});
+    context_.engine.native().showAlert({.message = context_.text(textKey)});
 }
 
 void InAppPurchases::showIndicator(bool isShown) {

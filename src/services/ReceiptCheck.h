@@ -14,6 +14,8 @@ struct ReceiptAddresses;
 namespace validate {
 
 inline constexpr int genuine = 0;
+/// The service could not judge the receipt just then.
+inline constexpr int serviceUnavailable = 21005;
 inline constexpr int sandboxReceipt = 21007;
 
 struct Options {

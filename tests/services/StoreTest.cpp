@@ -133,6 +133,7 @@ TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
     EXPECT_THAT(shop.heard, ElementsAre("purchase gems", "listener"));
     ASSERT_TRUE(shop.engine.native().alert());
     EXPECT_EQ(shop.engine.native().alert()->message, "invalid_purchase");
+    EXPECT_THAT(shop.engine.native().alert()->buttons, ElementsAre("OK"));
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
@@ -149,6 +150,7 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
         {"restored", R"({"status":21007})", R"({"status":0})", 2, {"restore gems"}, true},
         {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, true},
         {"purchased", R"({"status":21003})", "", 1, {}, true},
+        {"purchased", R"({"status":21005})", "", 1, {}, false},
         {"purchased", "Bad gateway", "", 1, {}, false},
     };
     for (const Case& test : cases) {
@@ -177,6 +179,7 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
             EXPECT_EQ(requests, test.requests);
             EXPECT_EQ(shop.heard, test.heard);
             EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
+            EXPECT_FALSE(shop.engine.native().alert()) << "the player is told nothing";
         }
         peer.stop();
     }
@@ -227,8 +230,7 @@ TEST(ReceiptCheck, TrustsNoPeerThatItCannotVerifyAndKeepsThePurchase) {
         EXPECT_EQ(requests, 0);
         EXPECT_THAT(shop.heard, IsEmpty());
         EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("store.finish"))));
-        ASSERT_TRUE(shop.engine.native().alert());
-        EXPECT_EQ(shop.engine.native().alert()->message, "unable_purchase");
+        EXPECT_FALSE(shop.engine.native().alert());
     }
     peer.stop();
 }

@@ -325,8 +325,7 @@ TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextStart) {
     const int before = diamonds(game);
     game.network().fail("verifyReceipt");
     buy(game, "tile[3]");
-    EXPECT_THAT(game.texts(), Contains(game.app().language["unable_purchase"]));
-    game.tap("alert.button0");
+    EXPECT_FALSE(game.isShown("alert")) << "the player is not asked to pay again";
     buy(game, "tile[3]", "btn_cancel");
 
     game.tap("tile[0]");
@@ -336,6 +335,18 @@ TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextStart) {
     game.network().replace("verifyReceipt", genuineReceipt);
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 100 + 1);
+}
+
+TEST(Store, TheActivityIndicatorGoesOffWhenAnEarlierPurchasesCheckAnswers) {
+    Driver game(regular("apple"));
+    constexpr double checkMs = 5000;
+    game.network().replace("verifyReceipt", genuineReceipt, checkMs);
+    buy(game, "tile[4]");
+    EXPECT_FALSE(game.isShown("activityIndicator"));
+    game.tap("tile[5]");
+    EXPECT_TRUE(game.isShown("activityIndicator"));
+    game.wait(checkMs);
+    EXPECT_FALSE(game.isShown("activityIndicator"));
 }
 
 TEST(Store, VideoAndOfferWallPayWhenTheirBoxCloses) {
