@@ -189,7 +189,8 @@ void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery del
 
 void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox) {
     const auto onAnswer = [this, transaction, delivery, inSandbox](std::optional<int> status) {
-        if (!status) {
+        // A service that is down has not looked at the receipt: the payment waits for the next start.
+        if (!status || status == validate::serviceUnavailable) {
             alert("unable_purchase");
         } else if (status == validate::sandboxReceipt && !inSandbox) {
             checkReceipt(transaction, delivery, true);

@@ -24,7 +24,7 @@ constexpr std::pair<int, std::string_view> descriptions[] = {
     {21002, "The receipt is malformed"},
     {21003, "The receipt could not be authenticated"},
     {21004, "The shared secret does not match"},
-    {21005, "The receipt server is not available"},
+    {serviceUnavailable, "The receipt server is not available"},
     {21006, "The subscription has expired"},
     {sandboxReceipt, "A sandbox receipt was sent to the production service"},
     {21008, "A production receipt was sent to the sandbox"},

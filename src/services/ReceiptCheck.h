@@ -14,6 +14,7 @@ struct ReceiptAddresses;
 namespace validate {
 
 inline constexpr int genuine = 0;
+inline constexpr int serviceUnavailable = 21005;
 inline constexpr int sandboxReceipt = 21007;
 
 struct Options {

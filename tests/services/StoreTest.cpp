@@ -119,6 +119,7 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
         {"restored", R"({"status":21007})", R"({"status":0})", 2, {"restore gems"}, true},
         {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, true},
         {"purchased", R"({"status":21003})", "", 1, {}, true},
+        {"purchased", R"({"status":21005})", "", 1, {}, false},
         {"purchased", "Bad gateway", "", 1, {}, false},
     };
     for (const Case& test : cases) {
