@@ -20,6 +20,8 @@ inline constexpr std::string_view tokenExpired = "Err_1";
 inline constexpr std::string_view mustUpdate = "Err_7";
 inline constexpr std::string_view versionDiffers = "Err_8";
 inline constexpr std::string_view maintenance = "Err_9";
+/// The server failed to save what it did, so it did nothing.
+inline constexpr std::string_view serverFault = "Err_server";
 inline constexpr std::string_view waitingForStore = "Err_Waiting_valid_result";
 } // namespace errors
 

@@ -39,7 +39,7 @@ catalog::Store productListOf(const RuntimeEnvironment& re) {
 bool mayPassLater(std::string_view errorCode) {
     using namespace protocol::errors;
     return errorCode.empty() || errorCode == tokenExpired || errorCode == mustUpdate || errorCode == versionDiffers ||
-           errorCode == maintenance || errorCode == waitingForStore;
+           errorCode == maintenance || errorCode == serverFault || errorCode == waitingForStore;
 }
 
 std::optional<PurchaseOrder> orderOf(const Transaction& payment) {

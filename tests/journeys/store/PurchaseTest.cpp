@@ -172,14 +172,17 @@ TEST(Store, APaidOrderIsCreditedOnceThoughTheGameIsQuitBeforeItsAnswer) {
     }
 }
 
-TEST(Store, APaidOrderOutlastsAnExpiredToken) {
-    Driver game(regular());
-    const int before = diamonds(game);
-    game.network().refuse("/purchase?", protocol::errors::tokenExpired);
-    buy(game, "tile[4]");
-    game.tap("popup.okBtn");
-    logInAgain(game);
-    EXPECT_EQ(diamonds(game), before + 220 + 1);
+TEST(Store, APaidOrderOutlastsAnExpiredTokenOrAServerThatCouldNotSaveIt) {
+    for (const std::string_view code : {protocol::errors::tokenExpired, protocol::errors::serverFault}) {
+        SCOPED_TRACE(code);
+        Driver game(regular());
+        const int before = diamonds(game);
+        game.network().refuse("/purchase?", code);
+        buy(game, "tile[4]");
+        game.tap("popup.okBtn");
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 1);
+    }
 }
 
 TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
