@@ -27,7 +27,8 @@ struct TipsData : Record {
     int mailCount = 0;
     bool shopRefresh = false;
     bool awardFree = false;
-    bool pvpNewRecord = false;
+    /// Absent, the reply says nothing of the fight log, and the arena then shows no rank change either.
+    std::optional<bool> pvpNewRecord;
     bool pvpRankChange = false;
     /// The daily and the main tasks that can be claimed.
     int dayCount = 0;

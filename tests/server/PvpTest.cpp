@@ -58,13 +58,13 @@ TEST_F(Pvp, TwoPlayersSeeTheirFightInRankAndLog) {
     EXPECT_EQ(upload(bob, {.result = 1, .againstId = ann.account.id}).pvpObj->rank, rank);
 
     const auto tips = ann.get<TipsData>("users/changes");
-    EXPECT_TRUE(tips.pvpNewRecord && tips.pvpRankChange);
+    EXPECT_TRUE(tips.pvpNewRecord.value_or(false) && tips.pvpRankChange);
     EXPECT_EQ(ann.get<RankingList>("ranking/1").myrank, foot);
     EXPECT_EQ(ann.get<Ranking>("ranking/user").defendWin, 1);
     const FightRecord fight = ann.get<FightLog>("video").front();
     EXPECT_EQ(std::tuple(fight.fightName, fight.result, fight.rankChange), std::tuple("Bob", 1, foot - rank));
     EXPECT_EQ(bob.get<FightLog>("video").size(), 2U);
-    EXPECT_FALSE(ann.get<TipsData>("users/changes").pvpNewRecord);
+    EXPECT_EQ(ann.get<TipsData>("users/changes").pvpNewRecord, false);
 
     const auto preview = bob.get<Opponent>(fmt::format("team/other?rankuser={}&type=MineralTeam", ann.account.id));
     EXPECT_FALSE(preview.defendTeam.soldierList.empty());

@@ -253,7 +253,8 @@ void SceneMenu::drawBadges() {
 
     features_.at("shopBtn")->setBadge(changes.shopRefresh);
     features_.at("luckdrawBtn")->setBadge(changes.awardFree);
-    features_.at("pvpBtn")->setBadge(changes.pvpNewRecord || changes.pvpRankChange);
+    features_.at("pvpBtn")->setBadge(changes.pvpNewRecord.has_value() &&
+                                     (*changes.pvpNewRecord || changes.pvpRankChange));
     features_.at("mineBtn")->setBadge(general().mineralsCoins > 0);
     features_.at("expeditionBtn")->setBadge(isUnlocked("expeditionBtn") && general().expeditionFight);
     features_.at("bossBtn")->setBadge(isUnlocked("bossBtn") && !general().bossNew.empty());

@@ -127,6 +127,26 @@ TEST(Menu, BadgesFollowTheChangesAndSurviveAFailedRefresh) {
     EXPECT_TRUE(hasBadge(game, "shopBtnPic"));
 }
 
+TEST(Menu, TheArenaTellsOfARankChangeOnlyBesideAFightLogThatIsSaidToHoldNothingNew) {
+    struct Case {
+        const char* changes;
+        bool isArenaMarked;
+        bool isRankingMarked;
+    };
+    const Case cases[] = {{R"({"pvpNewRecord":false,"pvpRankChange":true})", true, true},
+                          {R"({"pvpRankChange":true})", false, true},
+                          {R"({"pvpNewRecord":true})", true, false},
+                          {R"({"pvpNewRecord":false})", false, false}};
+    for (const auto& [changes, isArenaMarked, isRankingMarked] : cases) {
+        SCOPED_TRACE(changes);
+        Driver game({.account = SampleStage::Start});
+        game.network().answer("/changes", changes);
+        game.wait(animationMs);
+        EXPECT_EQ(hasBadge(game, "pvpBtnPic"), isArenaMarked);
+        EXPECT_EQ(hasBadge(game, "ranking"), isRankingMarked);
+    }
+}
+
 TEST(Menu, ARefreshReplacesTheStoryHookWhichStartsItsStep) {
     Driver game;
     game.app().serverData.juqing = protocol::StoryProgress{.step = 2, .indexPosition = 1};

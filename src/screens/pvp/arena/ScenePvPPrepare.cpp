@@ -46,10 +46,15 @@ void ScenePvPPrepare::createUI() {
     app.help.addBtn(onClick("standing.btn_attack", [this] { attack(); }), "attack");
     onClick("standing.btn_rule", [this] { app.scenes.showOverlay("ScenePvPOverlay_rule"); });
     onClick("standing.btn_rewards", [this] { app.scenes.showOverlay("ScenePvPOverlay_rewards"); });
-    announce("standing.btn_ranking", &TipsData::pvpRankChange,
-             [this] { app.scenes.gotoScene("ScenePvPOverlay_ranking"); });
-    announce("standing.btn_fight", &TipsData::pvpNewRecord,
-             [this] { app.scenes.showOverlay("ScenePvPOverlay_fight"); });
+    const TipsData& news = app.serverData.tipsdata;
+    announce("standing.btn_ranking", news.pvpRankChange, [this] {
+        app.serverData.tipsdata.pvpRankChange = false;
+        app.scenes.gotoScene("ScenePvPOverlay_ranking");
+    });
+    announce("standing.btn_fight", news.pvpNewRecord.value_or(false), [this] {
+        app.serverData.tipsdata.pvpNewRecord = false;
+        app.scenes.showOverlay("ScenePvPOverlay_fight");
+    });
 
     icons::createPlayerHead(app, node("standing.head"), general().profile).setScale(headScale);
     for (int number = 1; number <= squadCount; ++number) {
@@ -60,11 +65,10 @@ void ScenePvPPrepare::createUI() {
     loadRanking();
 }
 
-void ScenePvPPrepare::announce(std::string_view path, bool TipsData::*hasNews, Action open) {
+void ScenePvPPrepare::announce(std::string_view path, bool hasNews, Action open) {
     ui::Button& door = button(path);
-    app.tips.refreshOnceWithoutNumber(door, app.serverData.tipsdata.*hasNews);
-    onClick(door, [this, &door, hasNews, open = std::move(open)] {
-        app.serverData.tipsdata.*hasNews = false;
+    app.tips.refreshOnceWithoutNumber(door, hasNews);
+    onClick(door, [this, &door, open = std::move(open)] {
         app.tips.refreshOnceWithoutNumber(door, false);
         open();
     });

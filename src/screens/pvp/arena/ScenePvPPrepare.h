@@ -15,7 +15,7 @@ public:
 private:
     void createUI() override;
     /// Wires a button that wears a badge until it is pressed.
-    void announce(std::string_view path, bool protocol::TipsData::*hasNews, Action open);
+    void announce(std::string_view path, bool hasNews, Action open);
 
     void loadRanking();
     void loadTeam();
