@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int packDiamonds = 220;
+/// What one pack adds to the diamonds bought, which nothing but a credited purchase changes.
+constexpr int packBought = 200;
 
 /// Says that a game is about to buy, that the store has taken the money, and that the pack has been credited.
 enum class Said : int { Buying, Paid, Credited };
@@ -33,7 +34,7 @@ DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAcco
 /// Buys one pack, paid at once or confirmed late, says so, and plays on until it is killed.
 [[noreturn]] void buyAndPlayOn(const fs::path& directory, const server::SampleAccount& account, bool isLate, int said) {
     Driver game(onDisk(directory, account));
-    const int before = game.stored().general.diamonds;
+    const int before = game.stored().general.buyDiamondCount;
     const auto say = [said](Said what) {
         if (::write(said, &what, sizeof what) != sizeof what) {
             ::_exit(EXIT_FAILURE);
@@ -43,20 +44,20 @@ DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAcco
     game.tap("tile[4]");
     game.tap(isLate ? "btn_late" : "btn_pay");
     say(Said::Paid);
-    game.waitUntil([&game, before] { return game.stored().general.diamonds > before; }, 60'000);
+    game.waitUntil([&game, before] { return game.stored().general.buyDiamondCount > before; }, 60'000);
     say(Said::Credited);
     for (;;) {
         game.wait(1000);
     }
 }
 
-/// The diamonds once a game has started again on the directory and sent what it kept.
-int diamondsAfterARestart(const fs::path& directory, const server::SampleAccount& account) {
+/// The diamonds bought once a game has started again on the directory and sent what it kept.
+int boughtAfterARestart(const fs::path& directory, const server::SampleAccount& account) {
     Driver game(onDisk(directory, account));
     game.gotoScene("SceneMenu");
     game.wait(3000);
     EXPECT_THAT(UnfinishedPayments(directory / "game" / "unfinishedPayments.json").items(), IsEmpty());
-    return game.stored().general.diamonds;
+    return game.stored().general.buyDiamondCount;
 }
 
 } // namespace
@@ -68,7 +69,7 @@ TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
     const int kills = longRunCount("TORVANE_KILLS", 4);
     const TemporaryDirectory directory;
     const server::SampleAccount account = Driver(onDisk(directory.path())).account();
-    int diamonds = diamondsAfterARestart(directory.path(), account);
+    int bought = boughtAfterARestart(directory.path(), account);
     std::chrono::microseconds purchase{0};
     for (int kill = 0; kill <= kills; ++kill) {
         int said[2];
@@ -97,13 +98,13 @@ TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
             isPaid = isPaid || what != Said::Buying;
         }
         ::close(said[0]);
-        const int after = diamondsAfterARestart(directory.path(), account);
+        const int after = boughtAfterARestart(directory.path(), account);
         if (isPaid || kill == 0) {
-            EXPECT_EQ(after, diamonds + packDiamonds) << "kill " << kill;
+            EXPECT_EQ(after, bought + packBought) << "kill " << kill;
         } else {
-            EXPECT_THAT(after, testing::AnyOf(diamonds, diamonds + packDiamonds)) << "kill " << kill;
+            EXPECT_THAT(after, testing::AnyOf(bought, bought + packBought)) << "kill " << kill;
         }
-        diamonds = after;
+        bought = after;
     }
 }
 
