@@ -173,13 +173,16 @@ void InAppPurchases::verify(const Transaction& transaction, Delivery delivery) {
 }
 
 void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery delivery) {
-    const auto onAnswer = [this, transaction, delivery](bool isGenuine) {
-        context_.flurry.addWithName(isGenuine ? "buy_verified_success" : "buy_verified_failuer",
+    const auto onAnswer = [this, transaction, delivery](std::optional<bool> isGenuine) {
+        context_.flurry.addWithName(isGenuine == true ? "buy_verified_success" : "buy_verified_failuer",
                                     transaction.productIdentifier);
-        if (isGenuine) {
+        if (isGenuine == true) {
             deliver(transaction, delivery);
         } else {
-            finish(transaction);
+            // Without a verdict the payment stays in the book, to be verified again at the next start.
+            if (isGenuine) {
+                finish(transaction);
+            }
             alert("invalid_purchase");
         }
         showIndicator(false);

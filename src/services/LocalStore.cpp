@@ -34,7 +34,7 @@ void LocalVerifier::login(std::function<void(const std::optional<std::string>&)>
     context_.later([listener = std::move(listener)] { listener("local"); });
 }
 
-void LocalVerifier::checkPurchase(std::function<void(bool)> listener, const std::string&,
+void LocalVerifier::checkPurchase(std::function<void(std::optional<bool>)> listener, const std::string&,
                                   const Transaction& transaction, int hundredths) {
     context_.calls.record("verifier.check", {std::to_string(hundredths)});
     const bool isGenuine = !transaction.receipt.empty() && !transaction.signature.empty();

@@ -30,8 +30,8 @@ public:
     explicit LocalVerifier(StandInContext& context) : context_(context) {}
 
     void login(std::function<void(const std::optional<std::string>&)> listener) override;
-    void checkPurchase(std::function<void(bool)> listener, const std::string& ticket, const Transaction& transaction,
-                       int hundredths) override;
+    void checkPurchase(std::function<void(std::optional<bool>)> listener, const std::string& ticket,
+                       const Transaction& transaction, int hundredths) override;
 
 private:
     StandInContext& context_;

@@ -73,7 +73,8 @@ public:
 
     /// The listener gets a session ticket, or nothing.
     virtual void login(std::function<void(const std::optional<std::string>& ticket)> listener) = 0;
-    virtual void checkPurchase(std::function<void(bool isGenuine)> listener, const std::string& ticket,
+    /// The listener gets the verdict, or nothing when the service could not be asked.
+    virtual void checkPurchase(std::function<void(std::optional<bool> isGenuine)> listener, const std::string& ticket,
                                const Transaction& transaction, int hundredths) = 0;
 };
 

@@ -49,6 +49,29 @@ private:
     TransactionListener listener_;
 };
 
+/// Asks the game's stand-in verifier, unless it is told to be out of reach.
+class ReachableVerifier final : public PurchaseVerifier {
+public:
+    explicit ReachableVerifier(PurchaseVerifier& verifier) : verifier_(verifier) {}
+
+    bool isReachable = true;
+
+    void login(std::function<void(const std::optional<std::string>&)> listener) override {
+        verifier_.login(std::move(listener));
+    }
+    void checkPurchase(std::function<void(std::optional<bool>)> listener, const std::string& ticket,
+                       const Transaction& transaction, int hundredths) override {
+        if (isReachable) {
+            verifier_.checkPurchase(std::move(listener), ticket, transaction, hundredths);
+        } else {
+            listener(std::nullopt);
+        }
+    }
+
+private:
+    PurchaseVerifier& verifier_;
+};
+
 /// The store layer over a store that answers each purchase with `answer`. The game finishes each confirmed one.
 struct Shop {
     explicit Shop(Settings given) : settings(std::move(given)) {}
@@ -70,7 +93,8 @@ struct Shop {
     Services services{engine, settings};
     Transaction answer{.state = "purchased", .receipt = "<4869zz 21>", .identifier = "t1", .signature = "signed"};
     AnsweringStore store{services.calls, answer};
-    LocalVerifier verifier{services.standIns};
+    LocalVerifier localVerifier{services.standIns};
+    ReachableVerifier verifier{localVerifier};
     std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
                                            {.id = "box", .name = "gift"},
                                            {.id = "ads", .name = "removeads"}};
@@ -134,6 +158,16 @@ TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
     ASSERT_TRUE(shop.engine.native().alert());
     EXPECT_EQ(shop.engine.native().alert()->message, "invalid_purchase");
     EXPECT_THAT(shop.engine.native().alert()->buttons, ElementsAre("OK"));
+}
+
+TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinished) {
+    Shop shop({.services = {.verifiesPurchases = true}});
+    shop.verifier.isReachable = false;
+    shop.buy(0);
+    EXPECT_THAT(shop.heard, IsEmpty());
+    EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("store.finish"))));
+    ASSERT_EQ(shop.services.payments.items().size(), 1U);
+    EXPECT_EQ(shop.services.payments.items().front().identifier, "t1");
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
