@@ -4,6 +4,7 @@
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
 #include "screens/tutorial/HelpSteps.h"
+#include "shell/params/MenuLoadingParams.h"
 
 namespace torvane::dev {
 
@@ -209,6 +210,17 @@ TEST_F(Tutorial, TheGuideSpeaksWithItsOwnFigureAlsoAtTheSevenDayBoardWithItsOwl)
     EXPECT_TRUE(game.isShown("spotlight.textBox.text"));
     EXPECT_TRUE(game.isShown("renwu"));
     EXPECT_TRUE(game.isShown("spotlight.textBox.guide"));
+}
+
+TEST_F(Tutorial, TheGuideKeepsTheFontOfTheStartAfterASwitchOfLanguage) {
+    pupil.awaitStep();
+    const std::string atStart = game.app().ui.font();
+    game.app().setLanguage(ui::traditionalChinese);
+    ASSERT_NE(game.app().ui.font(), atStart);
+    // As the options do.
+    game.gotoScene("SceneMenuLoading", MenuLoadingParams{});
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep1"));
+    EXPECT_EQ(game.node<ui::Label>("spotlight.textBox.text").style.font, atStart);
 }
 
 TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
