@@ -73,7 +73,7 @@ void Spotlight::addTextBox(Vec2 target) {
     textBox.setPosition(engine().centre() + Vec2(side * textBoxOffset.x, textBoxOffset.y));
     auto& guide = textBox.get<Group>("guide");
     guide.xScale = side;
-    guide.y = -label.height() / 2 - guideAboveText;
+    guide.y = label.y - label.height() * label.anchorY - guideAboveText;
     app_.ui.spineEditor.createEffect(guide, {"spine/help/yindao", guidanceAtlas, guideScale}, "pose1", {},
                                      {.loop = true});
 }

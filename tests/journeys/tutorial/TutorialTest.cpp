@@ -223,6 +223,17 @@ TEST_F(Tutorial, TheGuideKeepsTheFontOfTheStartAfterASwitchOfLanguage) {
     EXPECT_EQ(game.node<ui::Label>("spotlight.textBox.text").style.font, atStart);
 }
 
+TEST_F(Tutorial, TheWordsStandAtTheCentreOfTheirBoardWithTheFigureAboveThem) {
+    constexpr Vec2 boardMargin{50, 30};
+    constexpr double figureAboveText = 20;
+    pupil.awaitStep();
+    const auto& text = game.node<ui::Label>("spotlight.textBox.text");
+    const Vec2 box = game.node("spotlight.textBox").localToContent();
+    EXPECT_EQ(text.contentBounds().centre(), box + ui::fontOffset);
+    EXPECT_EQ(game.node("spotlight.textBox.board").contentBounds().size(), text.contentBounds().size() + boardMargin);
+    EXPECT_EQ(game.node("spotlight.textBox.guide").localToContent().y, text.contentBounds().top - figureAboveText);
+}
+
 TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
     // The centre is measured as the spotlight is placed. A red dot that a reply puts on the control afterwards widens
     // its bounds by a few points.
