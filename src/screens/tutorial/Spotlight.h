@@ -24,7 +24,8 @@ struct GuideWords {
 
 /// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends on that
 /// control. It judges the touch by the control's bounds itself, so whatever lies over the control, an overlay of the
-/// scene included, cannot keep it from being pressed. Popups and the loading indicator lie above it.
+/// scene included, cannot keep it from being pressed. What stands over everything until it is dismissed lies above it:
+/// popups, the loading indicator, info bubbles, the new-hero card and the sweep results.
 class Spotlight final : public Group {
 public:
     /// A press runs `handler`, removes the spotlight and then calls `onPressed`. With a text, the guide appears and
