@@ -21,12 +21,12 @@ constexpr double guideAboveText = 20;
 
 } // namespace
 
-Spotlight::Spotlight(Engine& engine, App& app, Node& control, Action handler, std::string text, Action onPressed)
+Spotlight::Spotlight(Engine& engine, App& app, Node& control, Action handler, GuideWords words, Action onPressed)
     : Group(engine),
       app_(app),
       control_(control),
       handler_(std::move(handler)),
-      text_(std::move(text)),
+      words_(std::move(words)),
       onPressed_(std::move(onPressed)),
       dim_(addAt<Snapshot>(engine.centre(), engine.size(), Color::black(dimOpacity))) {
     name = "spotlight";
@@ -58,13 +58,14 @@ void Spotlight::place() {
 }
 
 void Spotlight::addTextBox(Vec2 target) {
-    if (text_.empty()) {
+    if (words_.text.empty()) {
         return;
     }
     Group& textBox = app_.ui.layouts.build(*this, "Spotlight");
     textBox.name = "textBox";
     auto& label = textBox.get<ui::Label>("text");
-    label.setText(text_);
+    label.style.font = words_.font;
+    label.setText(words_.text);
     textBox.get<Group>("board").add<ui::GridView>("HelpMode/jgg-kuang.png",
                                                   Vec2(label.width(), label.height()) + boardMargin);
 
@@ -72,7 +73,7 @@ void Spotlight::addTextBox(Vec2 target) {
     textBox.setPosition(engine().centre() + Vec2(side * textBoxOffset.x, textBoxOffset.y));
     auto& guide = textBox.get<Group>("guide");
     guide.xScale = side;
-    guide.y = -label.height() / 2 - guideAboveText;
+    guide.y = label.y - label.height() * label.anchorY - guideAboveText;
     app_.ui.spineEditor.createEffect(guide, {"spine/help/yindao", guidanceAtlas, guideScale}, "pose1", {},
                                      {.loop = true});
 }

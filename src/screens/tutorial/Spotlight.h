@@ -15,14 +15,22 @@ namespace ui {
 class SkeletonObject;
 }
 
+/// What the guide says beside the spotlight, in the font that the game started with: a switch of language during the
+/// run leaves the guide's voice as it was.
+struct GuideWords {
+    std::string text;
+    std::string font;
+};
+
 /// Dims the screen but for one control of the tutorial's registry, and takes every touch until one ends on that
 /// control. It judges the touch by the control's bounds itself, so whatever lies over the control, an overlay of the
-/// scene included, cannot keep it from being pressed. Popups and the loading indicator lie above it.
+/// scene included, cannot keep it from being pressed. What stands over everything until it is dismissed lies above it:
+/// popups, the loading indicator, info bubbles, the new-hero card and the sweep results.
 class Spotlight final : public Group {
 public:
     /// A press runs `handler`, removes the spotlight and then calls `onPressed`. With a text, the guide appears and
     /// says it. While the screen's list is being scrolled to the control, the spotlight waits before it measures it.
-    Spotlight(Engine& engine, App& app, Node& control, Action handler, std::string text, Action onPressed);
+    Spotlight(Engine& engine, App& app, Node& control, Action handler, GuideWords words, Action onPressed);
 
 private:
     void place();
@@ -32,7 +40,7 @@ private:
     App& app_;
     Handle<Node> control_;
     Action handler_;
-    std::string text_;
+    GuideWords words_;
     Action onPressed_;
     Snapshot& dim_;
     /// The control's centre as it was measured at placement; none until then.

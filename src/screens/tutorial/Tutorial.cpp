@@ -22,7 +22,7 @@ void scrollToRow(ScrollView& list, const Node& row) {
 
 } // namespace
 
-Tutorial::Tutorial(App& app) : app_(app), progress_(app.help.progress) {}
+Tutorial::Tutorial(App& app) : app_(app), progress_(app.help.progress), startFont_(app.ui.font()) {}
 
 void Tutorial::init() {
     if (spotlight_) {
@@ -68,8 +68,8 @@ bool Tutorial::show(const HelpStep& step, Action onPressed) {
         scrollToRow(*app_.help.scollView, *control->node);
     }
     std::string text = step.text.empty() ? "" : app_.language[step.text] + std::string(step.suffix);
-    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, *control->node, control->handler, std::move(text),
-                                                      std::move(onPressed));
+    spotlight_ = app_.layers.spotlight.add<Spotlight>(app_, *control->node, control->handler,
+                                                      GuideWords{std::move(text), startFont_}, std::move(onPressed));
     return true;
 }
 

@@ -47,6 +47,8 @@ private:
     std::string lastScene_;
     /// The guide that the step of the progress counts in.
     std::string_view guide_;
+    /// The guide speaks in it whatever language is chosen later.
+    const std::string startFont_;
 };
 
 } // namespace torvane

@@ -4,6 +4,7 @@
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
 #include "screens/tutorial/HelpSteps.h"
+#include "shell/params/MenuLoadingParams.h"
 
 namespace torvane::dev {
 
@@ -209,6 +210,28 @@ TEST_F(Tutorial, TheGuideSpeaksWithItsOwnFigureAlsoAtTheSevenDayBoardWithItsOwl)
     EXPECT_TRUE(game.isShown("spotlight.textBox.text"));
     EXPECT_TRUE(game.isShown("renwu"));
     EXPECT_TRUE(game.isShown("spotlight.textBox.guide"));
+}
+
+TEST_F(Tutorial, TheGuideKeepsTheFontOfTheStartAfterASwitchOfLanguage) {
+    pupil.awaitStep();
+    const std::string atStart = game.app().ui.font();
+    game.app().setLanguage(ui::traditionalChinese);
+    ASSERT_NE(game.app().ui.font(), atStart);
+    // As the options do.
+    game.gotoScene("SceneMenuLoading", MenuLoadingParams{});
+    EXPECT_EQ(pupil.awaitStep(), says("helpStep1"));
+    EXPECT_EQ(game.node<ui::Label>("spotlight.textBox.text").style.font, atStart);
+}
+
+TEST_F(Tutorial, TheWordsStandAtTheCentreOfTheirBoardWithTheFigureAboveThem) {
+    constexpr Vec2 boardMargin{50, 30};
+    constexpr double figureAboveText = 20;
+    pupil.awaitStep();
+    const auto& text = game.node<ui::Label>("spotlight.textBox.text");
+    const Vec2 box = game.node("spotlight.textBox").localToContent();
+    EXPECT_EQ(text.contentBounds().centre(), box + ui::fontOffset);
+    EXPECT_EQ(game.node("spotlight.textBox.board").contentBounds().size(), text.contentBounds().size() + boardMargin);
+    EXPECT_EQ(game.node("spotlight.textBox.guide").localToContent().y, text.contentBounds().top - figureAboveText);
 }
 
 TEST_F(Tutorial, TheHandStandsBesideTheCentreOfEachControl) {
