@@ -77,7 +77,8 @@ void StandInContext::sell(const PurchaseHook& hook, EventListener listener, cons
     const auto answer = [this, listener = std::move(listener), productId, hasReceiptRecord](Sale sale) {
         const std::string event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
         if (sale == Sale::Paid || sale == Sale::PaidLate) {
-            // The money is taken now: the store would hand the payment over at the next start.
+            // The money is taken now: the store would hand the payment over at the next start. A platform keeps
+            // the application's name for the order with it; the bridges' callbacks of the game's stores carry it.
             const auto* stamped = listener.target<StampedListener>();
             payments_.keep(stamped ? stamped->stamp(event) : readTransactionEvent(event));
         }
