@@ -69,6 +69,15 @@ void AttackObject::onTouching(std::function<void(Role&)> touched) {
     };
 }
 
+void AttackObject::onStopped(std::function<void()> stopped) {
+    body->onContact = [this, stopped = std::move(stopped)](ContactPhase phase, Node& other) {
+        const auto* role = dynamic_cast<const Role*>(&other);
+        if (phase == ContactPhase::Began && (role ? !role->isDead() : battle_.isFocusPoint(other))) {
+            stopped();
+        }
+    };
+}
+
 void AttackObject::fallTo(int lineNum, std::function<void()> landed) {
     fly([this, lineNum] { return y >= catalog::groundLineY(lineNum); }, std::move(landed));
 }

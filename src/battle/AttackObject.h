@@ -69,6 +69,10 @@ public:
     /// Calls back for each role that its body comes to touch, in place of hitting it.
     void onTouching(std::function<void(Role&)> touched);
 
+    /// Calls back when its body comes to touch a living role or the camera's focus point, which stops a shot that
+    /// explodes, though it is nothing to hit.
+    void onStopped(std::function<void()> stopped);
+
     /// Calls back once when it has come down to a ground line. Until then it points along its flight, unless it spins.
     void fallTo(int lineNum, std::function<void()> landed);
 

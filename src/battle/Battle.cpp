@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 gravity{0, 10};
 constexpr double slowMotion = 0.5;
 constexpr double offScreenAllowance = 100;
+constexpr double focusRadius = 25;
 
 } // namespace
 
@@ -112,6 +113,11 @@ Group& Battle::lane(int lineNum) const {
 
 Body& Battle::addBody(Node& node, std::string_view shape, BodyOptions options) {
     return world_.addBody(node, shapes_.get(shape), options);
+}
+
+Body& Battle::addFocusBody(Node& point) {
+    focusPoint_ = point;
+    return world_.addBody(point, Fixture{.radius = focusRadius, .filter = filter::focusPoint});
 }
 
 ui::SkeletonObject& Battle::createSkeleton(Group& parent, const ui::SkeletonSource& source, Vec2 position) const {

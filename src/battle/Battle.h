@@ -130,6 +130,11 @@ public:
     /// Gives a node the body of a named collision shape.
     Body& addBody(Node& node, std::string_view shape, BodyOptions options = {});
 
+    /// Gives the camera's focus point its body. Nothing hits it, as it is no role, but an exploding shot of the enemy
+    /// that meets it explodes there.
+    Body& addFocusBody(Node& point);
+    bool isFocusPoint(const Node& node) const { return &node == focusPoint_.get(); }
+
     ui::SkeletonObject& createSkeleton(Group& parent, const ui::SkeletonSource& source, Vec2 position = {}) const;
 
     /// A record's figure, at its size and facing its way.
@@ -164,6 +169,7 @@ private:
     std::array<std::vector<Handle<Unit>>, 2> sides_;
     Handle<Hero> mainHero_;
     Handle<Unit> executeBoss_;
+    Handle<Node> focusPoint_;
     std::optional<Outcome> outcome_;
     bool allRoleStand_ = false;
     int frames_ = 0;

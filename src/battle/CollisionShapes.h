@@ -28,6 +28,8 @@ inline constexpr uint16_t sneakingBody = 64;
 
 inline constexpr CollisionFilter aura{auraArea, playerBody | enemyBody | sneakingBody};
 inline constexpr CollisionFilter sneaker{sneakingBody, auraArea};
+/// The camera's focus point takes the default, and so meets whatever reaches the player's bodies.
+inline constexpr CollisionFilter focusPoint{};
 
 /// For an attack or a sensor that is to meet the bodies of this side.
 constexpr CollisionFilter reaching(catalog::Side side) {

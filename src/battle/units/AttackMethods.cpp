@@ -47,7 +47,7 @@ std::function<void()> primeBoom(Unit& unit, const AnimatedProjectile& shot, cons
         shot.object.launch(shape);
         shot.object.arm(blast);
     };
-    shot.object.onTouching([createBoom](Role&) { createBoom(); });
+    shot.object.onStopped(createBoom);
     return createBoom;
 }
 

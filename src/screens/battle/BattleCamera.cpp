@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Physics.h"
 #include "ui/Context.h"
 
 namespace torvane {
@@ -52,7 +53,17 @@ void BattleCamera::setCameraFocus(Vec2 point, double lead) {
 
 void BattleCamera::confineFocus() {
     const double halfScreen = engine().width() / 2;
-    focusPoint.x = std::max(leftCameraBound_ + halfScreen, std::min(focusPoint.x, rightCameraBound_ - halfScreen));
+    const double x = std::clamp(focusPoint.x, leftCameraBound_ + halfScreen, rightCameraBound_ - halfScreen);
+    if (x != focusPoint.x) {
+        focusPoint.x = x;
+        panFocus(0);
+    }
+}
+
+void BattleCamera::panFocus(double pointsPerSecond) {
+    if (focusPoint.body) {
+        focusPoint.body->setVelocity({pointsPerSecond, 0});
+    }
 }
 
 bool BattleCamera::hasMoreToRight() const {

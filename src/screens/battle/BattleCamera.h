@@ -25,8 +25,10 @@ public:
 
     /// Puts the focus point at a place, to be seen `lead` points left of the screen's centre.
     void setCameraFocus(Vec2 point, double lead);
-    /// Keeps the focus point where the view can be centred on it.
+    /// Keeps the focus point where the view can be centred on it, and stops it at either end.
     void confineFocus();
+    /// Moves the focus point sideways at this speed, until it is stopped or reaches an end.
+    void panFocus(double pointsPerSecond);
 
     double leftCameraBound() const { return leftCameraBound_; }
     double rightCameraBound() const { return rightCameraBound_; }

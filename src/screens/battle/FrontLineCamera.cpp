@@ -41,15 +41,17 @@ FrontLineCamera::FrontLineCamera(battle::Battle& battle, BattleCamera& camera) :
 }
 
 void FrontLineCamera::clickScreenInPVP(const Touch& touch) {
-    if (touch.phase != TouchPhase::Began && !(pan_ && pan_->touchId == touch.id)) {
+    if (touch.phase != TouchPhase::Began && panTouch_ != touch.id) {
         return;
     }
     if (touch.isOver()) {
-        pan_.reset();
+        panTouch_.reset();
+        camera_.panFocus(0);
         return;
     }
     holdAutoCamera();
-    pan_ = {touch.id, touch.position.x < camera_.engine().width() / 2 ? -pointsPerSecond : pointsPerSecond};
+    panTouch_ = touch.id;
+    camera_.panFocus(touch.position.x < camera_.engine().width() / 2 ? -pointsPerSecond : pointsPerSecond);
 }
 
 void FrontLineCamera::holdAutoCamera() {
@@ -76,11 +78,8 @@ std::optional<double> FrontLineCamera::frontLine() const {
 
 void FrontLineCamera::update() {
     Node& focus = camera_.focusPoint;
-    if (pan_) {
-        focus.x += pan_->velocity / Engine::framesPerSecond;
-    }
     camera_.confineFocus();
-    if (pan_ || hold_.isActive() || glide_.isActive()) {
+    if (panTouch_ || hold_.isActive() || glide_.isActive()) {
         return;
     }
     if (const std::optional<double> target = frontLine(); target && std::abs(*target - focus.x) > slack) {

@@ -24,17 +24,12 @@ public:
     void update();
 
 private:
-    struct Pan {
-        int touchId;
-        double velocity;
-    };
-
     std::optional<double> frontLine() const;
     void holdAutoCamera();
 
     battle::Battle& battle_;
     BattleCamera& camera_;
-    std::optional<Pan> pan_;
+    std::optional<int> panTouch_; ///< The finger that pans the focus point.
     Timer glide_;
     Timer hold_;
 };

@@ -60,6 +60,7 @@ void OriginalSceneGame::createSceneBG(const std::vector<catalog::Mission>& missi
 
     const battle::BattleServices services{app.ui, app.catalog, app.serverData, app.keep<DropRate>(), *presenter_};
     battle_ = &camera_->getLayer(BattleCamera::collisionLayer).add<battle::Battle>(services, params.map, level().mode);
+    battle_->addFocusBody(camera_->focusPoint);
     presenter_->setBattle(*battle_);
     battle_->missions.initMissions(missions);
 

@@ -305,6 +305,14 @@ TEST_F(BattleScene, ANewMonsterIsIntroducedAndItsDeathIsShown) {
     EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 4400, twoFramesMs);
 }
 
+TEST_F(BattleScene, TheCamerasFocusPointIsTheBattlesBodyThatStopsEnemyShells) {
+    enter(castleLevel);
+    const Node& focus = scene().camera().focusPoint;
+    EXPECT_TRUE(focus.body);
+    EXPECT_TRUE(battle().isFocusPoint(focus));
+    EXPECT_EQ(focus.position(), hero().position());
+}
+
 TEST_F(BattleScene, TheTowerPushIsWonWhenItsClockRunsOut) {
     enter({catalog::towerPushWorld, 1});
     hero().defendParam = 0;
