@@ -297,6 +297,22 @@ TEST(Store, APaymentGoesToThePlayerWhoPaidWhoeverIsLoggedIn) {
     EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
 }
 
+TEST(Store, ACreditAnsweredAfterAnotherPlayerLogsInIsHisOwnStill) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    const server::SampleAccount other = game.accounts().create(SampleStage::Mid, "Wren");
+    game.network().delay("/purchase?", 3000);
+    buy(game, "tile[4]");
+    logInAs(game, other);
+    const int othersBefore = diamonds(game);
+    game.wait(5000);
+    EXPECT_EQ(diamonds(game), othersBefore);
+    EXPECT_EQ(game.app().serverData.general.playerId, game.stored().general.playerId);
+
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+}
+
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
