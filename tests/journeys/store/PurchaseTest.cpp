@@ -220,6 +220,17 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
     }
 }
 
+TEST(Store, ACreditAnsweredLaterThanTheLoadingIndicatorLastsIsNotOvertakenByTheNext) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[5]", "btn_late");
+    game.wait(31'000);
+    game.network().delay("/purchase?", 20'000);
+    buy(game, "tile[4]");
+    game.wait(30'000);
+    EXPECT_EQ(diamonds(game), before + 220 + 100) << "the older answer came last into the mirror";
+}
+
 TEST(Store, APaymentOfAnEarlierRunIsAnnouncedOnceTheMenuIsClear) {
     DriverOptions options = regular();
     options.prepare = [regularPlayer = options.prepare](server::Player& player) {
