@@ -324,6 +324,15 @@ TEST(Store, ACreditAnsweredAfterAnotherPlayerLogsInIsHisOwnStill) {
     EXPECT_EQ(diamonds(game), before + 220 + 1);
 }
 
+TEST(Store, NothingIsBoughtWhileThePaymentCouldNotBeKept) {
+    Driver game(regular());
+    // In the book's place, as on a full disk: a payment taken now would be lost with a quit before its confirmation.
+    std::filesystem::create_directories(game.app().engine.documentsDirectory() / "unfinishedPayments.json");
+    game.tap("tile[4]");
+    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_kept"]));
+    EXPECT_THAT(game.app().services.calls.entries(), Not(Contains(HasSubstr("store.purchase"))));
+}
+
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
