@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 /// Says that a game is about to buy, that the store has taken the money, and that the pack has been credited.
 enum class Said : int { Buying, Paid, Credited };
 
-/// The build whose store is tried, and whether it has its purchases verified: TORVANE_STORE=google+verified.
+/// The build whose store is tried, and whether it has its purchases verified: TORVANE_STORE=apple or google+verified.
 Settings buildOfTheRun() {
     const char* chosen = std::getenv("TORVANE_STORE");
     const std::vector<std::string> parts = split(chosen && *chosen ? chosen : "amazon", '+');
@@ -31,11 +31,20 @@ Settings buildOfTheRun() {
 }
 
 DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAccount> account = {}) {
+    Settings settings = buildOfTheRun();
+    settings.receiptCheck.production = "https://production.invalid/verifyReceipt";
     return {.prepare = [](server::Player& player) { player.general.firstPurchase = false; },
             .scene = "SceneVip",
-            .settings = buildOfTheRun(),
+            .settings = std::move(settings),
             .dataDirectory = directory,
-            .login = std::move(account)};
+            .login = std::move(account),
+            // An Apple build has the receipt of a payment kept from the run before checked, and then the new one's.
+            .prepareNetwork =
+                [](Network& network) {
+                    for (int check = 0; check < 2; ++check) {
+                        network.replace("verifyReceipt", R"({"status": 0})");
+                    }
+                }};
 }
 
 /// Buys one pack, paid at once or confirmed late, says so, and plays on until it is killed.
