@@ -78,15 +78,18 @@ void ServerLink::send(const Exchange& exchange) {
     if (exchange.showsIndicator) {
         ui_.showLoading();
     }
-    http_.send(exchange.http, whileAlive([this, exchange, session = serverData.session](const HttpResponse& response) {
-                   if (exchange.showsIndicator) {
-                       ui_.hideLoading();
-                   }
-                   // What was asked before a logout must not fill the next player's mirror.
-                   if (session == serverData.session) {
-                       check(exchange, response);
-                   }
-               }));
+    const auto answer = [this, exchange, session = serverData.session,
+                         player = game.account.userId](const HttpResponse& response) {
+        if (exchange.showsIndicator) {
+            ui_.hideLoading();
+        }
+        // What was asked for one player must not fill the next one's mirror, whether he came by a logout or by the
+        // login that an expired token leads to.
+        if (session == serverData.session && player == game.account.userId) {
+            check(exchange, response);
+        }
+    };
+    http_.send(exchange.http, whileAlive(answer));
 }
 
 void ServerLink::check(const Exchange& exchange, const HttpResponse& response) {

@@ -105,6 +105,11 @@ void InAppPurchases::begin(const std::string& productId, std::function<void()> a
             log::error("Store is not active.");
             return;
         }
+        // A payment that the book cannot keep would be lost with a quit before the game has finished it.
+        if (!context_.payments.canKeep()) {
+            alert("purchase_not_kept");
+            return;
+        }
         showIndicator(true);
         askStore();
     };

@@ -39,18 +39,21 @@ public:
         save();
     }
 
-private:
-    void save() const {
+    /// Writes the list again. False when the file cannot be written, so that the list would not outlast the game.
+    bool save() const {
         if (file_.empty()) {
-            return;
+            return true;
         }
         try {
             replaceFile(file_, protocol::toText(items_), FileAccess::OwnerOnly);
+            return true;
         } catch (const FileError& error) {
             log::warning("{}", error.what());
+            return false;
         }
     }
 
+private:
     std::filesystem::path file_;
     std::vector<T> items_;
 };

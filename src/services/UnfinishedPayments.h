@@ -21,6 +21,9 @@ public:
     void keep(const Transaction& transaction);
     void forget(const std::string& identifier);
 
+    /// Whether a payment taken now would outlast a quit: not on a full disk or in a directory that cannot be written.
+    bool canKeep() const { return kept_.save(); }
+
 private:
     SavedList<Transaction> kept_;
 };

@@ -123,10 +123,10 @@ bool Checkout::isDue(const OpenOrder& open) const {
 }
 
 void Checkout::sendNext() {
-    // The answer must not overtake another request's, a popup would swallow the retry popup, and a reward box holds
-    // back an older general record.
-    if (queue_.empty() || !app_.serverData.isLoaded || app_.loading.isShown() || app_.popups.getIsDisplay() ||
-        app_.scenes.overlayName() == "box_rewards") {
+    // The answer must not overtake another request's, which the loading indicator outlives no longer than its
+    // time-out; a popup would swallow the retry popup, and a reward box holds back an older general record.
+    if (queue_.empty() || !app_.serverData.isLoaded || app_.loading.isShown() || app_.engine.http().pending() > 0 ||
+        app_.popups.getIsDisplay() || app_.scenes.overlayName() == "box_rewards") {
         return;
     }
     const auto next = std::ranges::find_if(queue_, [this](const OpenOrder& open) { return isDue(open); });

@@ -8,6 +8,7 @@
 #include "LongRun.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "base/Strings.h"
 #include "journeys/Journey.h"
 #include "services/UnfinishedPayments.h"
 
@@ -17,18 +18,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What one pack adds to the diamonds bought, which nothing but a credited purchase changes.
-constexpr int packBought = 200;
-
 /// Says that a game is about to buy, that the store has taken the money, and that the pack has been credited.
 enum class Said : int { Buying, Paid, Credited };
 
+/// The build whose store is tried, and whether it has its purchases verified: TORVANE_STORE=apple or google+verified.
+Settings buildOfTheRun() {
+    const char* chosen = std::getenv("TORVANE_STORE");
+    const std::vector<std::string> parts = split(chosen && *chosen ? chosen : "amazon", '+');
+    Settings settings{.device = {.targetAppStore = parts.front()}};
+    settings.services.verifiesPurchases = parts.size() > 1 && parts[1] == "verified";
+    return settings;
+}
+
 DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAccount> account = {}) {
+    Settings settings = buildOfTheRun();
+    settings.receiptCheck.production = "https://production.invalid/verifyReceipt";
     return {.prepare = [](server::Player& player) { player.general.firstPurchase = false; },
             .scene = "SceneVip",
-            .settings = {.device = {.targetAppStore = "amazon"}},
+            .settings = std::move(settings),
             .dataDirectory = directory,
-            .login = std::move(account)};
+            .login = std::move(account),
+            // An Apple build has the receipt of a payment kept from the run before checked, and then the new one's.
+            .prepareNetwork =
+                [](Network& network) {
+                    for (int check = 0; check < 2; ++check) {
+                        network.replace("verifyReceipt", R"({"status": 0})");
+                    }
+                }};
 }
 
 /// Buys one pack, paid at once or confirmed late, says so, and plays on until it is killed.
@@ -42,6 +58,8 @@ DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAcco
     };
     say(Said::Buying);
     game.tap("tile[4]");
+    // A verified build shows the store's sheet once the verifier has logged in.
+    game.waitUntil([&game] { return game.isShown("btn_pay"); });
     game.tap(isLate ? "btn_late" : "btn_pay");
     say(Said::Paid);
     game.waitUntil([&game, before] { return game.stored().general.buyDiamondCount > before; }, 60'000);
@@ -71,6 +89,8 @@ TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
     const server::SampleAccount account = Driver(onDisk(directory.path())).account();
     int bought = boughtAfterARestart(directory.path(), account);
     std::chrono::microseconds purchase{0};
+    // What one pack adds to the diamonds bought, which nothing but a credited purchase changes.
+    int pack = 0;
     for (int kill = 0; kill <= kills; ++kill) {
         int said[2];
         ASSERT_EQ(::pipe(said), 0);
@@ -99,10 +119,13 @@ TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
         }
         ::close(said[0]);
         const int after = boughtAfterARestart(directory.path(), account);
-        if (isPaid || kill == 0) {
-            EXPECT_EQ(after, bought + packBought) << "kill " << kill;
+        if (kill == 0) {
+            pack = after - bought;
+            EXPECT_GT(pack, 0);
+        } else if (isPaid) {
+            EXPECT_EQ(after, bought + pack) << "kill " << kill;
         } else {
-            EXPECT_THAT(after, testing::AnyOf(bought, bought + packBought)) << "kill " << kill;
+            EXPECT_THAT(after, testing::AnyOf(bought, bought + pack)) << "kill " << kill;
         }
         bought = after;
     }

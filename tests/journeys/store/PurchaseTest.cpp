@@ -220,6 +220,17 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
     }
 }
 
+TEST(Store, ACreditAnsweredLaterThanTheLoadingIndicatorLastsIsNotOvertakenByTheNext) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[5]", "btn_late");
+    game.wait(31'000);
+    game.network().delay("/purchase?", 20'000);
+    buy(game, "tile[4]");
+    game.wait(30'000);
+    EXPECT_EQ(diamonds(game), before + 220 + 100) << "the older answer came last into the mirror";
+}
+
 TEST(Store, APaymentOfAnEarlierRunIsAnnouncedOnceTheMenuIsClear) {
     DriverOptions options = regular();
     options.prepare = [regularPlayer = options.prepare](server::Player& player) {
@@ -295,6 +306,31 @@ TEST(Store, APaymentGoesToThePlayerWhoPaidWhoeverIsLoggedIn) {
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 220 + 1);
     EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_arrived"]));
+}
+
+TEST(Store, ACreditAnsweredAfterAnotherPlayerLogsInIsHisOwnStill) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    const server::SampleAccount other = game.accounts().create(SampleStage::Mid, "Wren");
+    game.network().delay("/purchase?", 3000);
+    buy(game, "tile[4]");
+    logInAs(game, other);
+    const int othersBefore = diamonds(game);
+    game.wait(5000);
+    EXPECT_EQ(diamonds(game), othersBefore);
+    EXPECT_EQ(game.app().serverData.general.playerId, game.stored().general.playerId);
+
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+}
+
+TEST(Store, NothingIsBoughtWhileThePaymentCouldNotBeKept) {
+    Driver game(regular());
+    // In the book's place, as on a full disk: a payment taken now would be lost with a quit before its confirmation.
+    std::filesystem::create_directories(game.app().engine.documentsDirectory() / "unfinishedPayments.json");
+    game.tap("tile[4]");
+    EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_kept"]));
+    EXPECT_THAT(game.app().services.calls.entries(), Not(Contains(HasSubstr("store.purchase"))));
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {

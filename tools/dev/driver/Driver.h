@@ -37,6 +37,8 @@ struct DriverOptions {
     std::filesystem::path dataDirectory;
     /// An account that an earlier driver made on the same data directory, to be logged in again in place of a new one.
     std::optional<server::SampleAccount> login;
+    /// Sets faults on the line before the game starts, for what it sends at once.
+    std::function<void(Network&)> prepareNetwork;
 };
 
 /// The real game and the real server, without a window and on a clock that moves only with the game's frames. Whatever
