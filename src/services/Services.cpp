@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "engine/Engine.h"
+#include "services/EarlierPayments.h"
 
 namespace torvane {
 
@@ -9,6 +10,10 @@ Services::Services(Engine& engine, const Settings& settings)
       re(settings),
       payments(engine.documentsDirectory().empty() ? "" : engine.documentsDirectory() / "unfinishedPayments.json"),
       standIns(engine.plainTimers(), payments),
-      iAds({re, plugins, amazonCall, servicePlugins.mediationAds, engine.size()}, params) {}
+      iAds({re, plugins, amazonCall, servicePlugins.mediationAds, engine.size()}, params) {
+    if (!engine.documentsDirectory().empty()) {
+        takeOverEarlierPayments(payments, engine.documentsDirectory());
+    }
+}
 
 } // namespace torvane

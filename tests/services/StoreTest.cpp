@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "engine/Native.h"
+#include "protocol/Purchase.h"
+#include "services/EarlierPayments.h"
 #include "services/GameAnalytics.h"
 #include "services/GameCenter.h"
 #include "services/InAppPurchases.h"
@@ -133,6 +135,37 @@ TEST(UnfinishedPayments, OneSpoiledEntryCostsNoOtherPayment) {
         std::ranges::transform(UnfinishedPayments(file).items(), std::back_inserter(saved), &Transaction::identifier);
         read.emplace_back("t2");
         EXPECT_EQ(saved, read);
+    }
+}
+
+TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
+    const TemporaryDirectory directory;
+    const auto order = [](int id, const char* product) {
+        return fmt::format(R"({{"id": {}, "playerId": 7, "groupId": 2, "productId": "{}"}})", id, product);
+    };
+    writeFile(directory.path() / "paidOrders.json",
+              R"([{"id": 3, "playerId": 7, "groupId": 2, "productId": "gems", "receipt": "<ab>", "transactionId": "t1",
+                   "note": "signed"}, {"id": 4, "productId": "gems"}])");
+    writeFile(directory.path() / "preparedOrders.json", "[" + order(5, "box") + ", " + order(6, "box") + "]");
+    writeFile(
+        directory.path() / "latePayments.json",
+        R"(["{\"transaction\": {\"state\": \"purchased\", \"productIdentifier\": \"box\", \"identifier\": \"t2\"}}",
+                  "{\"transaction\": {\"state\": \"purchased\", \"productIdentifier\": \"ads\", \"identifier\": \"t3\"}}"])");
+    for (int start = 0; start < 2; ++start) {
+        UnfinishedPayments book(directory.path() / "unfinishedPayments.json");
+        takeOverEarlierPayments(book, directory.path());
+        ASSERT_EQ(book.items().size(), 2U) << "an order without its payment, and a payment without its order, are none";
+        const Transaction& paid = book.items().at(0);
+        EXPECT_EQ(paid.identifier, "t1");
+        EXPECT_EQ(paid.receipt, "<ab>");
+        EXPECT_EQ(paid.signature, "signed");
+        EXPECT_EQ(protocol::fromText<protocol::PurchaseOrder>(paid.order).id, 3);
+        const Transaction& late = book.items().at(1);
+        EXPECT_EQ(late.identifier, "t2");
+        EXPECT_EQ(protocol::fromText<protocol::PurchaseOrder>(late.order).id, 6) << "the newest order of its product";
+        for (const char* file : {"paidOrders.json", "preparedOrders.json", "latePayments.json"}) {
+            EXPECT_FALSE(std::filesystem::exists(directory.path() / file)) << file;
+        }
     }
 }
 
