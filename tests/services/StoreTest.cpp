@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <map>
 #include <thread>
 
 #include "base/Files.h"
@@ -167,6 +168,30 @@ TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
             EXPECT_FALSE(std::filesystem::exists(directory.path() / file)) << file;
         }
     }
+}
+
+TEST(UnfinishedPayments, TakesOverEachLatePaymentWithAnOrderOfItsOwn) {
+    const TemporaryDirectory directory;
+    writeFile(directory.path() / "paidOrders.json",
+              R"([{"id": 9, "playerId": 7, "groupId": 2, "productId": "box", "transactionId": "t1"}])");
+    writeFile(directory.path() / "preparedOrders.json",
+              R"([{"id": 5, "playerId": 7, "groupId": 2, "productId": "box"},
+                  {"id": 6, "playerId": 7, "groupId": 2, "productId": "box"}])");
+    const auto late = [](const char* identifier) {
+        return fmt::format(
+            R"("{{\"transaction\": {{\"state\": \"purchased\", \"productIdentifier\": \"box\", \"identifier\": \"{}\"}}}}")",
+            identifier);
+    };
+    writeFile(directory.path() / "latePayments.json",
+              fmt::format("[{}, {}, {}, {}]", late("t1"), late("t2"), late("t2"), late("t4")));
+    UnfinishedPayments book(directory.path() / "unfinishedPayments.json");
+    takeOverEarlierPayments(book, directory.path());
+    std::map<std::string, protocol::Id> orders;
+    for (const Transaction& payment : book.items()) {
+        orders[payment.identifier] = protocol::fromText<protocol::PurchaseOrder>(payment.order).id.value_or(0);
+    }
+    const std::map<std::string, protocol::Id> expected{{"t1", 9}, {"t2", 6}, {"t4", 5}};
+    EXPECT_EQ(orders, expected) << "the server credits an order once: a second payment on it would be refused";
 }
 
 TEST(StoreLayer, GoogleConsumesAllButLastingProducts) {
