@@ -46,11 +46,12 @@ void takeLatePayments(UnfinishedPayments& book, const fs::path& file, const fs::
         taken.push_back(payment.identifier);
         const auto order =
             std::ranges::find(orders.rbegin(), orders.rend(), payment.productIdentifier, &PurchaseOrder::productId);
+        // One whose order is gone is still a payment: the book keeps it, though no order can be claimed for it.
         if (order != orders.rend()) {
             payment.order = protocol::toText(*order);
             orders.erase(std::next(order).base());
-            book.keep(payment);
         }
+        book.keep(payment);
     }
 }
 

@@ -155,7 +155,7 @@ TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
     for (int start = 0; start < 2; ++start) {
         UnfinishedPayments book(directory.path() / "unfinishedPayments.json");
         takeOverEarlierPayments(book, directory.path());
-        ASSERT_EQ(book.items().size(), 2U) << "an order without its payment, and a payment without its order, are none";
+        ASSERT_EQ(book.items().size(), 3U) << "an order without its payment is none";
         const Transaction& paid = book.items().at(0);
         EXPECT_EQ(paid.identifier, "t1");
         EXPECT_EQ(paid.receipt, "<ab>");
@@ -164,6 +164,8 @@ TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
         const Transaction& late = book.items().at(1);
         EXPECT_EQ(late.identifier, "t2");
         EXPECT_EQ(protocol::fromText<protocol::PurchaseOrder>(late.order).id, 6) << "the newest order of its product";
+        EXPECT_EQ(book.items().at(2).identifier, "t3") << "kept, though its order is gone";
+        EXPECT_THAT(book.items().at(2).order, IsEmpty());
         for (const char* file : {"paidOrders.json", "preparedOrders.json", "latePayments.json"}) {
             EXPECT_FALSE(std::filesystem::exists(directory.path() / file)) << file;
         }
