@@ -26,7 +26,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The libraries of the rooms are linked into every test program. Instrumented, each copy is some 400 MB, so under the
+# sanitizers they are shared, which needs every object position-independent for the precompiled headers to match.
+set(TORVANE_ROOM_KIND STATIC)
 if(TORVANE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fPIC)
     add_link_options(-fsanitize=address,undefined)
+    set(TORVANE_ROOM_KIND SHARED)
 endif()

@@ -33,7 +33,7 @@ function(torvane_room folder)
         DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake COMMENT "Checking the includes of ${folder}" VERBATIM)
     add_custom_target(${target}_includes DEPENDS ${checked})
 
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${TORVANE_ROOM_KIND} ${sources})
     add_dependencies(${target} ${target}_includes)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     if(NOT folder STREQUAL "base")
