@@ -16,6 +16,21 @@ void openProfile(Driver& game) {
     game.showOverlay("ScenePlayerOverlay");
 }
 
+/// Opens the board that renames the player, and answers the frame of its name box.
+Box openRenaming(Driver& game) {
+    openProfile(game);
+    game.tap("btn_changeName");
+    return game.node("change.skill2Bg").contentBounds();
+}
+
+/// Clears the name field, whose name is shorter than 40 letters, and types another.
+void retype(Driver& game, std::string_view name) {
+    for (size_t letter = 0; letter < 40; ++letter) {
+        game.key(Key::Backspace);
+    }
+    game.type(name);
+}
+
 TEST(Profile, ShowsTheExperienceOfTheLevel) {
     Driver game({.scene = blankScene});
     for (const auto& [level, figures] : {std::pair(3, "25/100"), std::pair(49, "25/6000"), std::pair(50, "--/--")}) {
@@ -94,16 +109,11 @@ TEST(Profile, ALongNameSlidesAndShowsOnlyWholeLettersInsideTheFrame) {
     // Beyond the rim, where the pale of the field begins.
     constexpr double innerMargin = 6;
     Driver game({.scene = blankScene});
-    openProfile(game);
-    game.tap("btn_changeName");
-    const Box frame = game.node("change.skill2Bg").contentBounds();
+    const Box frame = openRenaming(game);
     game.tap("change");
     game.wait(200);
     for (const std::string_view name : {"Wilhelmina Wolfsbane-Wyvernsworth", "风暴之女与雷霆之子的长长名字"}) {
-        for (size_t letter = 0; letter < 40; ++letter) {
-            game.key(Key::Backspace);
-        }
-        game.type(name);
+        retype(game, name);
         const auto& typed = game.node<TextField>("field").get<Text>("content.text");
         const Box shown = typed.contentBounds();
         EXPECT_GE(shown.left, frame.left + innerMargin) << name;
@@ -116,17 +126,12 @@ TEST(Profile, ALongNameSlidesAndShowsOnlyWholeLettersInsideTheFrame) {
 TEST(Profile, ANameIsTypedInsideTheFrameOfItsBoxWhereItWasShown) {
     constexpr double rimInset = 3;
     Driver game({.scene = blankScene});
-    openProfile(game);
-    game.tap("btn_changeName");
-    const Box frame = game.node("change.skill2Bg").contentBounds();
+    const Box frame = openRenaming(game);
     const Vec2 shownAt = game.centreOf("change.label1");
     game.tap("change");
     game.wait(200);
     for (const std::string_view name : {"Xy", "风暴"}) {
-        for (size_t letter = 0; letter < 20; ++letter) {
-            game.key(Key::Backspace);
-        }
-        game.type(name);
+        retype(game, name);
         const auto& field = game.node<TextField>("field");
         const Box typed = field.get<Text>("content.text").contentBounds();
         EXPECT_NEAR(typed.centre().x, shownAt.x, 1) << name;
