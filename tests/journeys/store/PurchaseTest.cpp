@@ -271,6 +271,30 @@ TEST(Store, APaymentNeedsNoListOfOrders) {
     }
 }
 
+TEST(Store, APaymentThatTheServerOfAnEarlierVersionCreditedIsLetGoWhenItIsTakenOver) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_cancel");
+    const protocol::Id order = game.stored().orders.back().id;
+    // That server took a credited order off the open ones, and kept nothing else of it; its game still held the paid
+    // order when it was updated.
+    game.edit([](server::Player& player) { player.orders.pop_back(); });
+    writeFile(game.app().engine.documentsDirectory() / "paidOrders.json",
+              fmt::format(R"([{{"id": {}, "playerId": {}, "groupId": {}, "productId": "{}", "priceLevel": 2,
+                               "transactionId": "paid before the update"}}])",
+                          order, game.account().id, game.account().groupId,
+                          game.app().catalog.iapData.products(catalog::Store::Google)[1].id));
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 1);
+    EXPECT_THAT(game.app().services.payments.items(), IsEmpty()) << "let go";
+    EXPECT_EQ(game.popupText(), game.app().language["Err_order"]);
+    game.tap("popup.okBtn");
+    game.restart();
+    logInAgain(game);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+}
+
 TEST(Store, ASlowCheckOutlastsAQuitAndAPurchaseOfTheSameProduct) {
     Driver game(regular("apple"));
     const int before = diamonds(game);
