@@ -194,6 +194,53 @@ TEST(Login, TheDropDownLogsInAndForgetsSavedAccounts) {
     EXPECT_EQ(game.app().game.account.userName, "bob");
 }
 
+TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
+    Driver game({.account = {}});
+    playAsGuest(game);
+    game.tap("btn_start");
+    // Past the tutorial, whose every load would take the player back to its checkpoint, before the order.
+    game.edit([](server::Player& player) { player.general.isHelp = player.general.firstPurchase = false; });
+    const AccountRecord guest = game.app().game.account;
+    const int guestsDiamonds = game.accounts().player(guest.userId).general.diamonds;
+    game.gotoScene("SceneVip");
+    game.tap("tile[4]");
+    game.tap("btn_late");
+    game.restart();
+    std::vector<protocol::Id> named;
+    for (const char* name : {"carol", "dave"}) {
+        registerAs(game, name);
+        game.tap("btn_start");
+        game.wait(3000);
+        named.push_back(game.app().game.account.userId);
+        game.restart();
+    }
+    const int namedDiamonds = game.accounts().player(named[0]).general.diamonds;
+    EXPECT_THAT(readFile(game.app().engine.documentsDirectory() / "Game.json"), HasSubstr(guest.userName));
+    for (const auto& file : std::filesystem::directory_iterator(game.app().engine.documentsDirectory())) {
+        EXPECT_THAT(readFile(file), testing::AllOf(Not(HasSubstr(guest.password)), Not(HasSubstr(guest.token))))
+            << file;
+    }
+
+    game.tap("btn_xiala");
+    EXPECT_EQ(game.text("row3"), guest.userName);
+    EXPECT_FALSE(game.isShown("row3.delete"));
+    game.tap("row3");
+    readAnnouncement(game);
+    game.tap("btn_start");
+    game.wait(3000);
+    std::cerr << game.network().last("/purchase?").body << "\n"
+              << game.network().last("/purchase?").response.body.substr(0, 600) << "\n";
+    EXPECT_EQ(game.accounts().player(guest.userId).general.diamonds, guestsDiamonds + 220);
+    for (const protocol::Id other : named) {
+        EXPECT_EQ(game.accounts().player(other).general.diamonds, namedDiamonds);
+    }
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+
+    game.restart();
+    game.tap("btn_xiala");
+    EXPECT_EQ(game.text("row1") + "," + game.text("row2") + "," + game.text("row3"), "carol,dave,Other Account");
+}
+
 TEST(Groups, AChangeIsStoredBeforeTheLoadAndNotWhenItFails) {
     Driver game({.account = {}});
     playAsGuest(game);
