@@ -7,6 +7,7 @@
 #include "server/Tables.h"
 #include "services/BridgeStores.h"
 #include "services/Services.h"
+#include "shell/Icons.h"
 #include "shell/LoadingIndicator.h"
 
 namespace torvane::dev {
@@ -79,6 +80,12 @@ void logInAs(Driver& game, const server::SampleAccount& account) {
 
 void logInAgain(Driver& game) {
     logInAs(game, game.account());
+}
+
+/// The digit beside the VIP shine of the menu's head.
+bool showsVipLevel(Driver& game, int level) {
+    const Frame digit = game.app().ui.atlas(icons::playerHeadAtlas).frame(fmt::format("num{}", level));
+    return game.node<Image>("headSmall.vip.level").frame().source == digit.source;
 }
 
 } // namespace
@@ -217,6 +224,26 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
         logInAgain(game);
         EXPECT_EQ(diamonds(game), before + 220 + 2);
         EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+    }
+}
+
+TEST(Store, AFirstPurchaseCreditedWhileTheMenuIsShownChangesItsFiguresAtOnce) {
+    for (const bool isLaterStart : {true, false}) {
+        SCOPED_TRACE(isLaterStart ? "from the book at a later start" : "confirmed late after the store was left");
+        Driver game({.account = SampleStage::Start, .scene = "SceneVip"});
+        buy(game, "tile[3]", "btn_late");
+        if (isLaterStart) {
+            game.restart();
+            logInAgain(game);
+        } else {
+            game.wait(31'000);
+            game.gotoScene("SceneMenu");
+            game.wait(10'000);
+        }
+        ASSERT_EQ(game.scene(), "SceneMenu");
+        ASSERT_EQ(game.app().serverData.general.isVip, 1);
+        EXPECT_TRUE(showsVipLevel(game, 1));
+        EXPECT_FALSE(game.isShown("right.firstRecharge"));
     }
 }
 
