@@ -194,6 +194,25 @@ TEST(Login, TheDropDownLogsInAndForgetsSavedAccounts) {
     EXPECT_EQ(game.app().game.account.userName, "bob");
 }
 
+TEST(Login, TheDropDownsRowsStandFortyPointsApartWithTheirNamesBlackAndCentred) {
+    constexpr double rowHeight = 40;
+    Driver game({.account = {}});
+    for (const char* name : {"bob", "carol"}) {
+        registerAs(game, name);
+    }
+    game.gotoScene("SceneLogin");
+    game.tap("btn_xiala");
+    const Box list = game.node("xiala.list").contentBounds();
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto& name = game.node<ui::Label>(fmt::format("row{}.name", row));
+        EXPECT_EQ(game.node(fmt::format("row{}", row)).localToContent().y, list.top + (row - 0.5) * rowHeight);
+        EXPECT_EQ(name.contentBounds().centre().x, list.centre().x);
+        EXPECT_EQ(name.style.size, 28);
+        EXPECT_EQ(name.style.color, Color::black());
+    }
+}
+
 TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
     Driver game({.account = {}});
     playAsGuest(game);
