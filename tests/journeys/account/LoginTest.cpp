@@ -213,6 +213,22 @@ TEST(Login, TheDropDownsRowsStandFortyPointsApartWithTheirNamesBlackAndCentred) 
     }
 }
 
+TEST(Login, OnlyATouchThatNoControlTakesClosesTheDropDown) {
+    Driver game({.account = {}});
+    game.tap("btn_xiala");
+    game.tap("btn_denglu");
+    dismiss(game, "register_msg");
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The list takes a touch below its rows, as it scrolls.
+    const Box list = game.node("xiala.list").contentBounds();
+    game.tapAt({list.centre().x, list.bottom - 10});
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The panel around the list is no control.
+    const Box panel = game.node("xiala.xialabg").contentBounds();
+    game.tapAt({(panel.left + list.left) / 2, list.centre().y});
+    EXPECT_FALSE(game.isShown("xiala"));
+}
+
 TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
     Driver game({.account = {}});
     playAsGuest(game);
