@@ -263,8 +263,6 @@ TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
     readAnnouncement(game);
     game.tap("btn_start");
     game.wait(3000);
-    std::cerr << game.network().last("/purchase?").body << "\n"
-              << game.network().last("/purchase?").response.body.substr(0, 600) << "\n";
     EXPECT_EQ(game.accounts().player(guest.userId).general.diamonds, guestsDiamonds + 220);
     for (const protocol::Id other : named) {
         EXPECT_EQ(game.accounts().player(other).general.diamonds, namedDiamonds);
