@@ -88,7 +88,6 @@ void SceneLogin::wireControls() {
     });
     onTouchBegan(node("Account"), [this] { viaChannelOr([this] { app.scenes.gotoScene("SceneUserLogin"); }); });
     onClick("btn_xiala", [this] { toggleDropDown(); });
-    node("xiala.xialabg").swallowTouches();
 }
 
 void SceneLogin::onTapWithClick(Node& control, Action action) {

@@ -194,6 +194,41 @@ TEST(Login, TheDropDownLogsInAndForgetsSavedAccounts) {
     EXPECT_EQ(game.app().game.account.userName, "bob");
 }
 
+TEST(Login, TheDropDownsRowsStandFortyPointsApartWithTheirNamesBlackAndCentred) {
+    constexpr double rowHeight = 40;
+    Driver game({.account = {}});
+    for (const char* name : {"bob", "carol"}) {
+        registerAs(game, name);
+    }
+    game.gotoScene("SceneLogin");
+    game.tap("btn_xiala");
+    const Box list = game.node("xiala.list").contentBounds();
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto& name = game.node<ui::Label>(fmt::format("row{}.name", row));
+        EXPECT_EQ(game.node(fmt::format("row{}", row)).localToContent().y, list.top + (row - 0.5) * rowHeight);
+        EXPECT_EQ(name.contentBounds().centre().x, list.centre().x);
+        EXPECT_EQ(name.style.size, 28);
+        EXPECT_EQ(name.style.color, Color::black());
+    }
+}
+
+TEST(Login, OnlyATouchThatNoControlTakesClosesTheDropDown) {
+    Driver game({.account = {}});
+    game.tap("btn_xiala");
+    game.tap("btn_denglu");
+    dismiss(game, "register_msg");
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The list takes a touch below its rows, as it scrolls.
+    const Box list = game.node("xiala.list").contentBounds();
+    game.tapAt({list.centre().x, list.bottom - 10});
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The panel around the list is no control.
+    const Box panel = game.node("xiala.xialabg").contentBounds();
+    game.tapAt({(panel.left + list.left) / 2, list.centre().y});
+    EXPECT_FALSE(game.isShown("xiala"));
+}
+
 TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
     Driver game({.account = {}});
     playAsGuest(game);
@@ -228,8 +263,6 @@ TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
     readAnnouncement(game);
     game.tap("btn_start");
     game.wait(3000);
-    std::cerr << game.network().last("/purchase?").body << "\n"
-              << game.network().last("/purchase?").response.body.substr(0, 600) << "\n";
     EXPECT_EQ(game.accounts().player(guest.userId).general.diamonds, guestsDiamonds + 220);
     for (const protocol::Id other : named) {
         EXPECT_EQ(game.accounts().player(other).general.diamonds, namedDiamonds);
