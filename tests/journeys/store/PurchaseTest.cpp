@@ -327,8 +327,9 @@ TEST(Store, ASlowCheckOutlastsAQuitAndAPurchaseOfTheSameProduct) {
     const int before = diamonds(game);
     game.network().replace("verifyReceipt", genuineReceipt, 5000);
     buy(game, "tile[4]");
-    game.restart();
+    // The kept payment is checked again as the game starts.
     game.network().replace("verifyReceipt", genuineReceipt, 4000);
+    game.restart();
     logInAgain(game);
     game.gotoScene("SceneVip");
     buy(game, "tile[4]", "btn_cancel");
@@ -344,8 +345,8 @@ TEST(Store, APaymentGoesToThePlayerWhoPaidWhoeverIsLoggedIn) {
     const server::SampleAccount other = game.accounts().create(SampleStage::Mid, "Wren");
     game.network().fail("verifyReceipt");
     buy(game, "tile[4]");
-    game.restart();
     game.network().replace("verifyReceipt", genuineReceipt, 5000);
+    game.restart();
     logInAs(game, other);
     const int othersBefore = diamonds(game);
     game.gotoScene("SceneVip");
@@ -421,8 +422,8 @@ TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextStart) {
     game.tap("tile[0]");
     EXPECT_FALSE(game.app().loading.isShown()) << "this build has no video";
 
-    game.restart();
     game.network().replace("verifyReceipt", genuineReceipt);
+    game.restart();
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 100 + 1);
 }
