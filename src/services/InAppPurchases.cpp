@@ -210,7 +210,7 @@ void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery deliv
         }
         showIndicator(false);
     };
-    validate::start(context_.engine.http(), context_.settings.receiptCheck,
+    validate::start(context_.engine.http(), context_.receiptService, context_.settings.receiptCheck,
                     {.receipt = transaction.receipt, .testing = inSandbox}, whileAlive(onAnswer));
 }
 

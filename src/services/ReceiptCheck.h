@@ -14,6 +14,7 @@ struct ReceiptAddresses;
 namespace validate {
 
 inline constexpr int genuine = 0;
+inline constexpr int notAuthentic = 21003;
 /// The service could not judge the receipt just then.
 inline constexpr int serviceUnavailable = 21005;
 inline constexpr int sandboxReceipt = 21007;
@@ -32,7 +33,8 @@ struct Options {
 /// Gets the service's status; nothing when there was no answer, or none that could be read.
 using Listener = std::function<void(std::optional<int> status)>;
 
-void start(Http& http, const ReceiptAddresses& addresses, const Options& options, Listener listener);
+/// A check whose address the settings leave empty goes to `standIn`, the others to `network`.
+void start(Http& network, Http& standIn, const ReceiptAddresses& addresses, const Options& options, Listener listener);
 
 } // namespace validate
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -98,11 +99,12 @@ struct Shop {
     AnsweringStore store{services.calls, answer};
     LocalVerifier localVerifier{services.standIns};
     ReachableVerifier verifier{localVerifier};
+    LocalReceiptService receiptService{services.standIns};
     std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
                                            {.id = "box", .name = "gift"},
                                            {.id = "ads", .name = "removeads"}};
     std::vector<std::string> heard;
-    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, services.payments,
+    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, receiptService, services.payments,
                         [](std::string_view key) { return std::string(key); }},
                        &store,
                        products,
@@ -276,6 +278,22 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
             EXPECT_FALSE(shop.engine.native().alert()) << "the player is told nothing";
         }
         peer.stop();
+    }
+}
+
+TEST(ReceiptCheck, WithoutAnAddressTheStandInVouchesForThePracticeStoresReceiptsAlone) {
+    const std::string practiceReceipt = "<" + toHex(requestUUID()) + ">";
+    for (const auto& [receipt, heard] :
+         {std::pair{practiceReceipt, std::vector<std::string>{"purchase gems", "listener"}},
+          {"<4869zz 21>", {}},
+          {"", {}}}) {
+        SCOPED_TRACE(receipt);
+        Shop shop({.device = {.targetAppStore = "apple"}});
+        shop.answer.receipt = receipt;
+        shop.buy(0);
+        EXPECT_EQ(shop.heard, heard);
+        EXPECT_THAT(shop.services.calls.entries(), Contains("receipt.check()"));
+        EXPECT_FALSE(shop.services.payments.isKept("t1")) << "genuine and credited, or found not genuine";
     }
 }
 
