@@ -202,10 +202,11 @@ void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery deliv
             checkReceipt(transaction, delivery, true);
             return;
         }
-        // Without a verdict the payment stays in the book, to be checked again at the next start.
+        // Only a verdict lets a payment go. Any other answer, one that cannot be read or none, leaves it in the book,
+        // to be checked again at the next start.
         if (status == validate::genuine) {
             deliver(transaction, delivery);
-        } else if (status && status != validate::serviceUnavailable) {
+        } else if (status == validate::malformed || status == validate::notAuthentic) {
             finish(transaction);
         }
         showIndicator(false);

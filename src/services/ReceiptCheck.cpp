@@ -21,10 +21,10 @@ struct Answer : protocol::Record {
 constexpr std::pair<int, std::string_view> descriptions[] = {
     {genuine, "No Error"},
     {21000, "The request could not be read"},
-    {21002, "The receipt is malformed"},
+    {malformed, "The receipt is malformed"},
     {notAuthentic, "The receipt could not be authenticated"},
     {21004, "The shared secret does not match"},
-    {serviceUnavailable, "The receipt server is not available"},
+    {21005, "The receipt server is not available"},
     {21006, "The subscription has expired"},
     {sandboxReceipt, "A sandbox receipt was sent to the production service"},
     {21008, "A production receipt was sent to the sandbox"},

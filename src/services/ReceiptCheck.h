@@ -14,9 +14,9 @@ struct ReceiptAddresses;
 namespace validate {
 
 inline constexpr int genuine = 0;
+/// The verdicts that a receipt is not genuine. Any status but these and `genuine` judges nothing of it.
+inline constexpr int malformed = 21002;
 inline constexpr int notAuthentic = 21003;
-/// The service could not judge the receipt just then.
-inline constexpr int serviceUnavailable = 21005;
 inline constexpr int sandboxReceipt = 21007;
 
 struct Options {

@@ -244,9 +244,14 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
     const Case cases[] = {
         {"purchased", R"({"status":0})", "", 1, {"purchase gems", "listener"}, true},
         {"restored", R"({"status":21007})", R"({"status":0})", 2, {"restore gems"}, true},
-        {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, true},
+        {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, false},
+        // Only a receipt found not genuine is let go; any other status judges nothing of it.
+        {"purchased", R"({"status":21000})", "", 1, {}, false},
+        {"purchased", R"({"status":21002})", "", 1, {}, true},
         {"purchased", R"({"status":21003})", "", 1, {}, true},
+        {"purchased", R"({"status":21004})", "", 1, {}, false},
         {"purchased", R"({"status":21005})", "", 1, {}, false},
+        {"purchased", R"({"status":21006})", "", 1, {}, false},
         {"purchased", "Bad gateway", "", 1, {}, false},
     };
     for (const Case& test : cases) {
@@ -275,6 +280,7 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
             EXPECT_EQ(requests, test.requests);
             EXPECT_EQ(shop.heard, test.heard);
             EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
+            EXPECT_EQ(shop.services.payments.isKept("t1"), !test.isFinished) << "to be checked at the next start";
             EXPECT_FALSE(shop.engine.native().alert()) << "the player is told nothing";
         }
         peer.stop();
