@@ -179,15 +179,14 @@ void InAppPurchases::verify(const Transaction& transaction, Delivery delivery) {
 
 void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery delivery) {
     const auto onAnswer = [this, transaction, delivery](std::optional<bool> isGenuine) {
-        context_.flurry.addWithName(isGenuine == true ? "buy_verified_success" : "buy_verified_failuer",
-                                    transaction.productIdentifier);
+        // Without a verdict the payment stays in the book, to be verified again at the next start, and nothing is
+        // said: the player has not been found out.
         if (isGenuine == true) {
+            context_.flurry.addWithName("buy_verified_success", transaction.productIdentifier);
             deliver(transaction, delivery);
-        } else {
-            // Without a verdict the payment stays in the book, to be verified again at the next start.
-            if (isGenuine) {
-                finish(transaction);
-            }
+        } else if (isGenuine == false) {
+            context_.flurry.addWithName("buy_verified_failuer", transaction.productIdentifier);
+            finish(transaction);
             alert("invalid_purchase");
         }
         showIndicator(false);

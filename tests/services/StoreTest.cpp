@@ -222,14 +222,16 @@ TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
     EXPECT_THAT(shop.engine.native().alert()->buttons, ElementsAre("OK"));
 }
 
-TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinished) {
-    Shop shop({.services = {.verifiesPurchases = true}});
+TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinishedAndSaysNothing) {
+    Shop shop({.services = {.flurry = {.androidAppId = "key"}, .verifiesPurchases = true}});
     shop.verifier.isReachable = false;
     shop.buy(0);
     EXPECT_THAT(shop.heard, IsEmpty());
     EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("store.finish"))));
     ASSERT_EQ(shop.services.payments.items().size(), 1U);
     EXPECT_EQ(shop.services.payments.items().front().identifier, "t1");
+    EXPECT_FALSE(shop.engine.native().alert()) << "no verdict was given";
+    EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("buy_verified"))));
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
