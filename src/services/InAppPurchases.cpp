@@ -148,7 +148,7 @@ void InAppPurchases::follow(Transaction transaction) {
             store_->consume(transaction.productIdentifier);
         }
     } else if (transaction.state == "restored") {
-        context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : product.priceText);
+        context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : fmt::to_string(product.price));
         verify(transaction, Delivery::Restore);
     } else if (transaction.state == "refunded") {
         callbacks_.onRefund(transaction.productIdentifier);

@@ -100,9 +100,10 @@ struct Shop {
     LocalVerifier localVerifier{services.standIns};
     ReachableVerifier verifier{localVerifier};
     LocalReceiptService receiptService{services.standIns};
-    std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
-                                           {.id = "box", .name = "gift"},
-                                           {.id = "ads", .name = "removeads"}};
+    std::vector<catalog::Product> products{
+        {.id = "gems", .price = 0.99, .name = "Gems", .hundredths = 99, .priceText = "$0.99"},
+        {.id = "box", .name = "gift"},
+        {.id = "ads", .name = "removeads"}};
     std::vector<std::string> heard;
     InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, receiptService, services.payments,
                         [](std::string_view key) { return std::string(key); }},
@@ -232,6 +233,14 @@ TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinishedAndSaysNoth
     EXPECT_EQ(shop.services.payments.items().front().identifier, "t1");
     EXPECT_FALSE(shop.engine.native().alert()) << "no verdict was given";
     EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("buy_verified"))));
+}
+
+TEST(StoreLayer, ARestoreIsLoggedWithThePriceOfTheCurrentPurchase) {
+    Shop shop({.services = {.flurry = {.androidAppId = "key"}}});
+    shop.answer.state = "restored";
+    shop.buy(0);
+    EXPECT_THAT(shop.services.calls.entries(), Contains(R"(logEvent(restore_success, {"name":"0.99"}))"));
+    EXPECT_THAT(shop.heard, ElementsAre("restore gems"));
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
