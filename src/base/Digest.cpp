@@ -63,6 +63,18 @@ std::string toBase64(std::string_view bytes) {
     return text;
 }
 
+std::optional<std::string> fromBase64(std::string_view text) {
+    constexpr size_t group = 4;
+    std::string bytes(text.size() / group * 3, '\0');
+    const int size = EVP_DecodeBlock(bytesOf(bytes), bytesOf(text), static_cast<int>(text.size()));
+    if (size < 0 || text.size() % group != 0) {
+        return {};
+    }
+    // The decoder counts the padding as bytes.
+    bytes.resize(size - (text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0));
+    return bytes;
+}
+
 std::string secureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(bytesOf(bytes), static_cast<int>(count)) != 1) {

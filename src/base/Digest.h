@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ std::string hmacSha512Hex(std::string_view key, std::string_view data);
 
 std::string toHex(std::string_view bytes);
 std::string toBase64(std::string_view bytes);
+/// Nothing when the text is not Base64.
+std::optional<std::string> fromBase64(std::string_view text);
 
 /// Bytes from the system's secure random source.
 std::string secureRandomBytes(size_t count);

@@ -1,8 +1,8 @@
 #include "server/LoginServer.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include "base/Digest.h"
 #include "base/Strings.h"
 #include "server/Passwords.h"
 #include "server/Refusal.h"
@@ -19,10 +19,7 @@ constexpr std::string_view logoutPath = "auth/logout/";
 
 /// The password of "Basic base64(name:password)".
 std::string basicPassword(std::string_view encoded) {
-    std::string text(encoded.size(), '\0');
-    EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                    reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size()));
-    return split(text.c_str(), ':').back();
+    return split(fromBase64(encoded).value_or(""), ':').back();
 }
 
 /// The account that a request names, if its Authorization header holds that account's token or password digest.

@@ -148,7 +148,7 @@ void InAppPurchases::follow(Transaction transaction) {
             store_->consume(transaction.productIdentifier);
         }
     } else if (transaction.state == "restored") {
-        context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : product.priceText);
+        context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : fmt::to_string(product.price));
         verify(transaction, Delivery::Restore);
     } else if (transaction.state == "refunded") {
         callbacks_.onRefund(transaction.productIdentifier);
@@ -179,15 +179,14 @@ void InAppPurchases::verify(const Transaction& transaction, Delivery delivery) {
 
 void InAppPurchases::checkoutGoogle(const Transaction& transaction, Delivery delivery) {
     const auto onAnswer = [this, transaction, delivery](std::optional<bool> isGenuine) {
-        context_.flurry.addWithName(isGenuine == true ? "buy_verified_success" : "buy_verified_failuer",
-                                    transaction.productIdentifier);
+        // Without a verdict the payment stays in the book, to be verified again at the next start, and nothing is
+        // said: the player has not been found out.
         if (isGenuine == true) {
+            context_.flurry.addWithName("buy_verified_success", transaction.productIdentifier);
             deliver(transaction, delivery);
-        } else {
-            // Without a verdict the payment stays in the book, to be verified again at the next start.
-            if (isGenuine) {
-                finish(transaction);
-            }
+        } else if (isGenuine == false) {
+            context_.flurry.addWithName("buy_verified_failuer", transaction.productIdentifier);
+            finish(transaction);
             alert("invalid_purchase");
         }
         showIndicator(false);
@@ -202,15 +201,16 @@ void InAppPurchases::checkReceipt(const Transaction& transaction, Delivery deliv
             checkReceipt(transaction, delivery, true);
             return;
         }
-        // Without a verdict the payment stays in the book, to be checked again at the next start.
+        // Only a verdict lets a payment go. Any other answer, one that cannot be read or none, leaves it in the book,
+        // to be checked again at the next start.
         if (status == validate::genuine) {
             deliver(transaction, delivery);
-        } else if (status && status != validate::serviceUnavailable) {
+        } else if (status == validate::malformed || status == validate::notAuthentic) {
             finish(transaction);
         }
         showIndicator(false);
     };
-    validate::start(context_.engine.http(), context_.settings.receiptCheck,
+    validate::start(context_.engine.http(), context_.receiptService, context_.settings.receiptCheck,
                     {.receipt = transaction.receipt, .testing = inSandbox}, whileAlive(onAnswer));
 }
 

@@ -9,6 +9,7 @@ namespace torvane {
 
 class Analytics;
 class Engine;
+class Http;
 struct RuntimeEnvironment;
 struct Settings;
 class UnfinishedPayments;
@@ -27,6 +28,8 @@ public:
         const RuntimeEnvironment& re;
         Analytics& flurry;
         PurchaseVerifier& verifier;
+        /// Checks the receipts of an Apple build where the settings name no address for it.
+        Http& receiptService;
         UnfinishedPayments& payments;
         /// Looks up a language text.
         std::function<std::string(std::string_view key)> text;

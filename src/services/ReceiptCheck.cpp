@@ -21,10 +21,10 @@ struct Answer : protocol::Record {
 constexpr std::pair<int, std::string_view> descriptions[] = {
     {genuine, "No Error"},
     {21000, "The request could not be read"},
-    {21002, "The receipt is malformed"},
-    {21003, "The receipt could not be authenticated"},
+    {malformed, "The receipt is malformed"},
+    {notAuthentic, "The receipt could not be authenticated"},
     {21004, "The shared secret does not match"},
-    {serviceUnavailable, "The receipt server is not available"},
+    {21005, "The receipt server is not available"},
     {21006, "The subscription has expired"},
     {sandboxReceipt, "A sandbox receipt was sent to the production service"},
     {21008, "A production receipt was sent to the sandbox"},
@@ -79,8 +79,10 @@ std::optional<int> statusOf(const HttpResponse& response) {
 
 } // namespace
 
-void start(Http& http, const ReceiptAddresses& addresses, const Options& options, Listener listener) {
-    http.send(requestFor(addresses, options), [listener = std::move(listener)](const HttpResponse& response) {
+void start(Http& network, Http& standIn, const ReceiptAddresses& addresses, const Options& options, Listener listener) {
+    HttpRequest request = requestFor(addresses, options);
+    Http& service = request.url.empty() ? standIn : network;
+    service.send(std::move(request), [listener = std::move(listener)](const HttpResponse& response) {
         // The answer repeats the receipt, so only its status may be logged.
         const std::optional<int> status = statusOf(response);
         if (status) {

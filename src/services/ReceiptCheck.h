@@ -14,8 +14,9 @@ struct ReceiptAddresses;
 namespace validate {
 
 inline constexpr int genuine = 0;
-/// The service could not judge the receipt just then.
-inline constexpr int serviceUnavailable = 21005;
+/// The verdicts that a receipt is not genuine. Any status but these and `genuine` judges nothing of it.
+inline constexpr int malformed = 21002;
+inline constexpr int notAuthentic = 21003;
 inline constexpr int sandboxReceipt = 21007;
 
 struct Options {
@@ -32,7 +33,8 @@ struct Options {
 /// Gets the service's status; nothing when there was no answer, or none that could be read.
 using Listener = std::function<void(std::optional<int> status)>;
 
-void start(Http& http, const ReceiptAddresses& addresses, const Options& options, Listener listener);
+/// A check whose address the settings leave empty goes to `standIn`, the others to `network`.
+void start(Http& network, Http& standIn, const ReceiptAddresses& addresses, const Options& options, Listener listener);
 
 } // namespace validate
 

@@ -22,7 +22,7 @@ struct DeviceInfo : protocol::Record {
     void fields(protocol::Fields& field);
 };
 
-/// Where an Apple build has its receipts checked. While they are empty, it can confirm no purchase.
+/// Where an Apple build has its receipts checked. An empty address is the service's local stand-in.
 struct ReceiptAddresses : protocol::Record {
     std::string production;
     std::string sandbox;

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "base/Digest.h"
 #include "base/Strings.h"
 #include "services/BridgeStores.h"
+#include "services/ReceiptCheck.h"
 #include "services/RuntimeEnvironment.h"
 #include "services/UnfinishedPayments.h"
 
@@ -26,6 +29,27 @@ Transaction paymentFor(const std::string& productId, bool hasReceiptRecord) {
             .receiptId = hasReceiptRecord ? id : "",
             .identifier = id,
             .signature = "local"};
+}
+
+/// What the practice store's receipt holds: the id of its payment.
+bool isPracticeReceipt(std::string_view bytes) {
+    static const std::regex uuid("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}");
+    return std::regex_match(bytes.begin(), bytes.end(), uuid);
+}
+
+struct ReceiptRequest : protocol::Record {
+    std::string receiptData;
+
+    void fields(protocol::Fields& field) { field("receipt-data", receiptData); }
+};
+
+int statusOf(const std::string& request) {
+    try {
+        const std::optional<std::string> receipt = fromBase64(protocol::fromText<ReceiptRequest>(request).receiptData);
+        return receipt && isPracticeReceipt(*receipt) ? validate::genuine : validate::notAuthentic;
+    } catch (const protocol::ProtocolError&) {
+        return validate::notAuthentic;
+    }
 }
 
 Transaction answerTo(Sale sale, const std::string& productId, bool hasReceiptRecord) {
@@ -89,6 +113,17 @@ void StandInContext::sell(const PurchaseHook& hook, EventListener listener, cons
     } else {
         answer(Sale::Cancelled);
     }
+}
+
+void LocalReceiptService::send(HttpRequest request, Listener listener) {
+    context_.calls.record("receipt.check");
+    ++pending_;
+    constexpr int httpOk = 200;
+    const HttpResponse answer{.status = httpOk, .body = fmt::format(R"({{"status": {}}})", statusOf(request.body))};
+    context_.later(whileAlive([this, answer, listener = std::move(listener)] {
+        --pending_;
+        listener(answer);
+    }));
 }
 
 void LocalGoogleCall::channelLogin(ChannelLoginListener listener, const std::optional<ChannelKeys>& keys) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Http.h"
 #include "engine/Scheduler.h"
 #include "services/CallLog.h"
 #include "services/Plugins.h"
@@ -54,6 +55,22 @@ public:
 private:
     Scheduler& timers_;
     UnfinishedPayments& payments_;
+};
+
+/// Stands in for Apple's receipt verification service wherever the settings name no address for it. As the service
+/// would, it finds genuine (status 0) the receipts that the practice store makes, and no other (21003).
+class LocalReceiptService final : public Http, public Owner {
+public:
+    explicit LocalReceiptService(StandInContext& context) : context_(context) {}
+
+    void send(HttpRequest request, Listener listener) override;
+    /// Its answers come as events of their own.
+    void poll() override {}
+    size_t pending() const override { return pending_; }
+
+private:
+    StandInContext& context_;
+    size_t pending_ = 0;
 };
 
 class LocalGoogleCall final : public GoogleCall {

@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -98,11 +99,13 @@ struct Shop {
     AnsweringStore store{services.calls, answer};
     LocalVerifier localVerifier{services.standIns};
     ReachableVerifier verifier{localVerifier};
-    std::vector<catalog::Product> products{{.id = "gems", .name = "Gems", .hundredths = 99},
-                                           {.id = "box", .name = "gift"},
-                                           {.id = "ads", .name = "removeads"}};
+    LocalReceiptService receiptService{services.standIns};
+    std::vector<catalog::Product> products{
+        {.id = "gems", .price = 0.99, .name = "Gems", .hundredths = 99, .priceText = "$0.99"},
+        {.id = "box", .name = "gift"},
+        {.id = "ads", .name = "removeads"}};
     std::vector<std::string> heard;
-    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, services.payments,
+    InAppPurchases iap{{engine, settings, services.re, services.flurry, verifier, receiptService, services.payments,
                         [](std::string_view key) { return std::string(key); }},
                        &store,
                        products,
@@ -220,14 +223,24 @@ TEST(StoreLayer, VerificationStandsBetweenThePaymentAndTheGame) {
     EXPECT_THAT(shop.engine.native().alert()->buttons, ElementsAre("OK"));
 }
 
-TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinished) {
-    Shop shop({.services = {.verifiesPurchases = true}});
+TEST(StoreLayer, AVerifierOutOfReachLeavesThePaymentKeptAndUnfinishedAndSaysNothing) {
+    Shop shop({.services = {.flurry = {.androidAppId = "key"}, .verifiesPurchases = true}});
     shop.verifier.isReachable = false;
     shop.buy(0);
     EXPECT_THAT(shop.heard, IsEmpty());
     EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("store.finish"))));
     ASSERT_EQ(shop.services.payments.items().size(), 1U);
     EXPECT_EQ(shop.services.payments.items().front().identifier, "t1");
+    EXPECT_FALSE(shop.engine.native().alert()) << "no verdict was given";
+    EXPECT_THAT(shop.services.calls.entries(), Not(Contains(HasSubstr("buy_verified"))));
+}
+
+TEST(StoreLayer, ARestoreIsLoggedWithThePriceOfTheCurrentPurchase) {
+    Shop shop({.services = {.flurry = {.androidAppId = "key"}}});
+    shop.answer.state = "restored";
+    shop.buy(0);
+    EXPECT_THAT(shop.services.calls.entries(), Contains(R"(logEvent(restore_success, {"name":"0.99"}))"));
+    EXPECT_THAT(shop.heard, ElementsAre("restore gems"));
 }
 
 TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
@@ -242,9 +255,14 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
     const Case cases[] = {
         {"purchased", R"({"status":0})", "", 1, {"purchase gems", "listener"}, true},
         {"restored", R"({"status":21007})", R"({"status":0})", 2, {"restore gems"}, true},
-        {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, true},
+        {"purchased", R"({"status":21007})", R"({"status":21007})", 2, {}, false},
+        // Only a receipt found not genuine is let go; any other status judges nothing of it.
+        {"purchased", R"({"status":21000})", "", 1, {}, false},
+        {"purchased", R"({"status":21002})", "", 1, {}, true},
         {"purchased", R"({"status":21003})", "", 1, {}, true},
+        {"purchased", R"({"status":21004})", "", 1, {}, false},
         {"purchased", R"({"status":21005})", "", 1, {}, false},
+        {"purchased", R"({"status":21006})", "", 1, {}, false},
         {"purchased", "Bad gateway", "", 1, {}, false},
     };
     for (const Case& test : cases) {
@@ -273,9 +291,26 @@ TEST(ReceiptCheck, ActsOnTheStatusOfTheService) {
             EXPECT_EQ(requests, test.requests);
             EXPECT_EQ(shop.heard, test.heard);
             EXPECT_THAT(shop.services.calls.entries(), Contains(HasSubstr("store.finish")).Times(test.isFinished));
+            EXPECT_EQ(shop.services.payments.isKept("t1"), !test.isFinished) << "to be checked at the next start";
             EXPECT_FALSE(shop.engine.native().alert()) << "the player is told nothing";
         }
         peer.stop();
+    }
+}
+
+TEST(ReceiptCheck, WithoutAnAddressTheStandInVouchesForThePracticeStoresReceiptsAlone) {
+    const std::string practiceReceipt = "<" + toHex(requestUUID()) + ">";
+    for (const auto& [receipt, heard] :
+         {std::pair{practiceReceipt, std::vector<std::string>{"purchase gems", "listener"}},
+          {"<4869zz 21>", {}},
+          {"", {}}}) {
+        SCOPED_TRACE(receipt);
+        Shop shop({.device = {.targetAppStore = "apple"}});
+        shop.answer.receipt = receipt;
+        shop.buy(0);
+        EXPECT_EQ(shop.heard, heard);
+        EXPECT_THAT(shop.services.calls.entries(), Contains("receipt.check()"));
+        EXPECT_FALSE(shop.services.payments.isKept("t1")) << "genuine and credited, or found not genuine";
     }
 }
 

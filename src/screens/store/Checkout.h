@@ -9,6 +9,7 @@
 #include "services/InAppPurchases.h"
 #include "services/LocalStore.h"
 #include "services/SavedList.h"
+#include "services/StandIns.h"
 
 namespace torvane {
 
@@ -59,6 +60,7 @@ private:
     App& app_;
     std::unique_ptr<Store> store_;
     LocalVerifier verifier_;
+    LocalReceiptService receiptService_;
     InAppPurchases iap_;
     std::string lastProductId_;
     /// The payments that were kept when the game started, and may have been sent before it quit.

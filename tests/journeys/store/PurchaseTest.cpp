@@ -31,6 +31,13 @@ DriverOptions regular(std::string store = "google") {
                          .device = {.targetAppStore = std::move(store)}}};
 }
 
+/// The same player on a build with the settings that it comes with, where no receipt address is set.
+DriverOptions asItComes(std::string store) {
+    DriverOptions options = regular(std::move(store));
+    options.settings.receiptCheck = {};
+    return options;
+}
+
 void buy(Driver& game, std::string_view tile, std::string_view choice = "btn_pay") {
     game.tap(tile);
     game.tap(choice);
@@ -208,9 +215,10 @@ TEST(Store, ALateConfirmationCompletesItsOwnOrderEvenAfterTheScreenHasGone) {
 }
 
 TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
-    for (const char* store : {"google", "apple", "amazon", "chinaEmpty"}) {
-        SCOPED_TRACE(store);
-        Driver game(regular(store));
+    for (const auto& [store, isAsItComes] :
+         {std::pair{"google", false}, {"apple", false}, {"apple", true}, {"amazon", false}, {"chinaEmpty", false}}) {
+        SCOPED_TRACE(fmt::format("{}{}", store, isAsItComes ? " as it comes" : ""));
+        Driver game(isAsItComes ? asItComes(store) : regular(store));
         const int before = diamonds(game);
         game.network().replace("verifyReceipt", genuineReceipt);
         buy(game, "tile[4]", "btn_late");
@@ -327,8 +335,9 @@ TEST(Store, ASlowCheckOutlastsAQuitAndAPurchaseOfTheSameProduct) {
     const int before = diamonds(game);
     game.network().replace("verifyReceipt", genuineReceipt, 5000);
     buy(game, "tile[4]");
-    game.restart();
+    // The kept payment is checked again as the game starts.
     game.network().replace("verifyReceipt", genuineReceipt, 4000);
+    game.restart();
     logInAgain(game);
     game.gotoScene("SceneVip");
     buy(game, "tile[4]", "btn_cancel");
@@ -344,8 +353,8 @@ TEST(Store, APaymentGoesToThePlayerWhoPaidWhoeverIsLoggedIn) {
     const server::SampleAccount other = game.accounts().create(SampleStage::Mid, "Wren");
     game.network().fail("verifyReceipt");
     buy(game, "tile[4]");
-    game.restart();
     game.network().replace("verifyReceipt", genuineReceipt, 5000);
+    game.restart();
     logInAs(game, other);
     const int othersBefore = diamonds(game);
     game.gotoScene("SceneVip");
@@ -385,11 +394,12 @@ TEST(Store, NothingIsBoughtWhileThePaymentCouldNotBeKept) {
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
-    for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
+    for (const auto& [store, call] : {std::pair{"apple", "receipt.check()"},
+                                      {"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
                                       {"chinaEmpty", "purchase()"}}) {
         SCOPED_TRACE(store);
-        Driver game(regular(store));
+        Driver game(asItComes(store));
         const int before = diamonds(game);
         const std::string firstProduct = game.app().re.isChannelBuild() ? "tile[1]" : "tile[3]";
         const std::string unit = store == std::string_view("chinaHuawei") ? "¥" : game.app().language["money_unit"];
@@ -421,8 +431,8 @@ TEST(Store, AnUncheckedAppleReceiptIsKeptAndCreditedAtTheNextStart) {
     game.tap("tile[0]");
     EXPECT_FALSE(game.app().loading.isShown()) << "this build has no video";
 
-    game.restart();
     game.network().replace("verifyReceipt", genuineReceipt);
+    game.restart();
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 100 + 1);
 }

@@ -46,6 +46,7 @@ Driver::Driver(DriverOptions options)
         options_.settings.port = server_.listen();
         socket_ = makeNetworkHttp();
     }
+    network_->serverAddress = fmt::format("http://{}:{}/", options_.settings.host, options_.settings.port);
     callIfSet(options_.prepareNetwork, *network_);
     launch();
     app_->setLanguage(options_.language);

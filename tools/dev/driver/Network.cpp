@@ -84,7 +84,11 @@ Network::Fault Network::takeFault(std::string_view url) {
 
 void Network::send(HttpRequest request, Listener listener) {
     const Fault fault = takeFault(request.url);
-    Reply reply{fault.response ? *fault.response : server_(request), std::move(listener), fault.delayMs};
+    const bool isServed = request.url.starts_with(serverAddress);
+    Reply reply{fault.response ? *fault.response
+                : isServed     ? server_(request)
+                               : failure("Could not resolve host"),
+                std::move(listener), fault.delayMs};
     if (fault.change) {
         reply.response.body = fault.change(std::move(reply.response.body));
     }

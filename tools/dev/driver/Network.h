@@ -23,6 +23,9 @@ public:
     /// While set, every request fails at once.
     bool isDown = false;
 
+    /// Where the server answers, as "http://host:port/". Any other address finds no one, as on the real network.
+    std::string serverAddress;
+
     /// The request fails at once and never reaches the server.
     void fail(std::string urlPart);
 
