@@ -22,7 +22,7 @@ public:
     void forget(const std::string& identifier);
 
     /// Whether a payment taken now would outlast a quit: not on a full disk or in a directory that cannot be written.
-    bool canKeep() const { return kept_.save(); }
+    bool canKeep() { return kept_.save(); }
 
 private:
     SavedList<Transaction> kept_;

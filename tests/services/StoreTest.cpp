@@ -139,6 +139,35 @@ TEST(UnfinishedPayments, OneSpoiledEntryCostsNoOtherPayment) {
     }
 }
 
+TEST(SavedList, AFileThatCannotBeReadWholeIsSetAsideAndWhatCanStillBeReadIsKept) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files{
+        {R"(["a", "b\",]", "c")", {"a", "b\",]", "c"}},
+        {R"(["a", "b", "c)", {"a", "b"}},
+        {R"(["a", {"x": ["b", )", {"a"}},
+        {R"(["a", [1, 2], "b"])", {"a", "b"}},
+        {R"(["a", 12)", {"a"}},
+        {R"({"a": ["b"]})", {}},
+        {"", {}},
+    };
+    for (const auto& [text, kept] : files) {
+        SCOPED_TRACE(text);
+        const TemporaryDirectory directory;
+        const std::filesystem::path file = directory.path() / "list.json";
+        for (int start = 1; start <= 2; ++start) {
+            writeFile(file, text);
+            EXPECT_EQ(SavedList<std::string>(file).items(), kept);
+            EXPECT_EQ(SavedList<std::string>(file).items(), kept) << "the file holds what could be read";
+        }
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable"), text);
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable-2"), text) << "the first is not written over";
+        EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable-3"));
+    }
+    const TemporaryDirectory directory;
+    writeFile(directory.path() / "list.json", R"(["a"])");
+    SavedList<std::string>(directory.path() / "list.json").add("b");
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable")) << "a whole file stays in place";
+}
+
 TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
     const TemporaryDirectory directory;
     const auto order = [](int id, const char* product) {

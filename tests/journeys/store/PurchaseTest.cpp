@@ -7,6 +7,7 @@
 #include "server/Tables.h"
 #include "services/BridgeStores.h"
 #include "services/Services.h"
+#include "services/UnfinishedPayments.h"
 #include "shell/LoadingIndicator.h"
 
 namespace torvane::dev {
@@ -331,6 +332,24 @@ TEST(Store, NothingIsBoughtWhileThePaymentCouldNotBeKept) {
     game.tap("tile[4]");
     EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_kept"]));
     EXPECT_THAT(game.app().services.calls.entries(), Not(Contains(HasSubstr("store.purchase"))));
+}
+
+TEST(Store, EveryPaymentThatCanStillBeReadInACutBookIsCredited) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    game.wait(31'000);
+    buy(game, "tile[3]", "btn_late");
+    const std::filesystem::path book = game.app().engine.documentsDirectory() / "unfinishedPayments.json";
+    const std::string text = readFile(book);
+    ASSERT_EQ(UnfinishedPayments(book).items().size(), 2U);
+    // Cut off after the second payment, as by a disk that failed in the middle of a write.
+    writeFile(book, text.substr(0, text.rfind('}') + 1));
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 100 + 1);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(2));
+    EXPECT_EQ(readFile(book.string() + ".unreadable"), text.substr(0, text.rfind('}') + 1));
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
