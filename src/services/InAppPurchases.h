@@ -61,10 +61,20 @@ public:
 private:
     enum class Delivery { Purchase, Restore };
 
+    /// A transaction that the store reports as paid, and what follows from it.
+    struct Payment {
+        Transaction transaction;
+        Delivery delivery;
+        bool isConsumed = false;
+    };
+
     void loadProducts();
     void handOverKept(const std::vector<Transaction>& kept);
     void begin(const std::string& productId, std::function<void()> askStore);
     void follow(Transaction transaction);
+    void proceedOnceSaved(Payment payment);
+    void proceed(const Payment& payment);
+    void proceedWithTheSaved();
     void verify(const Transaction& transaction, Delivery delivery);
     void checkoutGoogle(const Transaction& transaction, Delivery delivery);
     void checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox);
@@ -84,6 +94,8 @@ private:
     std::map<std::string, std::vector<PurchaseListener>> listeners_;
     std::string sessionTicket_;
     Timer indicatorTimeout_;
+    /// Paid while the book could not be written, in memory alone: each waits until the disk holds it.
+    std::vector<Payment> unsaved_;
 };
 
 } // namespace torvane

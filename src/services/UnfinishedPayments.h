@@ -21,8 +21,11 @@ public:
     void keep(const Transaction& transaction);
     void forget(const std::string& identifier);
 
-    /// Whether a payment taken now would outlast a quit: not on a full disk or in a directory that cannot be written.
+    /// Writes the book again. False on a full disk or in a directory that cannot be written: a payment taken then
+    /// would not outlast a quit.
     bool canKeep() { return kept_.save(); }
+    /// Whether the disk holds every payment that the book keeps.
+    bool isSaved() const { return kept_.isSaved(); }
 
 private:
     SavedList<Transaction> kept_;

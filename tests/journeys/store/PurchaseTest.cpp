@@ -352,6 +352,48 @@ TEST(Store, EveryPaymentThatCanStillBeReadInACutBookIsCredited) {
     EXPECT_EQ(readFile(book.string() + ".unreadable"), text.substr(0, text.rfind('}') + 1));
 }
 
+TEST(Store, APaymentTakenWhileTheBookCannotBeWrittenWaitsForRoomAndIsCreditedOnce) {
+    struct Case {
+        const char* choice;
+        bool quitsBeforeRoom;
+    };
+    for (const auto& [choice, quitsBeforeRoom] :
+         {Case{"btn_pay", false}, Case{"btn_pay", true}, Case{"btn_late", true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", choice, quitsBeforeRoom));
+        Driver game(regular());
+        const int before = diamonds(game);
+        const std::filesystem::path book = game.app().engine.documentsDirectory() / "unfinishedPayments.json";
+        game.tap("tile[4]");
+        // The book was checked when the purchase began; now the disk is full, as far as the book can tell.
+        std::filesystem::remove(book);
+        std::filesystem::create_directory(book);
+        game.tap(choice);
+        game.wait(3000);
+        if (choice == std::string_view("btn_pay")) {
+            EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_saved"]));
+            EXPECT_EQ(diamonds(game), before) << "not credited while a quit would lose what it has done";
+            EXPECT_THAT(game.app().services.calls.entries(), Not(Contains("store.finish(purchased)")));
+            game.tap("alert.button0");
+        }
+        if (quitsBeforeRoom) {
+            game.restart();
+        }
+        std::filesystem::remove(book);
+        game.wait(4000);
+        if (quitsBeforeRoom) {
+            EXPECT_EQ(UnfinishedPayments(book).items().size(), 1U) << "on the disk within seconds";
+        } else {
+            EXPECT_EQ(diamonds(game), before + 220) << "credited within seconds";
+        }
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 1);
+        game.restart();
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 2);
+        EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+    }
+}
+
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
