@@ -50,7 +50,7 @@ InAppPurchases::InAppPurchases(Context context, Store* store, std::span<const ca
     context_.engine.plainTimers().every(*this, unsavedRetryMs, [this] { proceedWithTheSaved(); });
 }
 
-void InAppPurchases::handOverKept(const std::vector<Transaction>& kept) {
+void InAppPurchases::handOverKept(const std::vector<KeptPayment>& kept) {
     const auto handOver = [this, kept] {
         for (const Transaction& transaction : kept) {
             if (context_.payments.isKept(transaction.identifier)) {
@@ -248,7 +248,11 @@ void InAppPurchases::deliver(const Transaction& transaction, Delivery delivery) 
         callbacks_.onRestore(transaction.productIdentifier);
         finish(transaction);
     } else {
-        callbacks_.onPurchase(transaction.productIdentifier);
+        // Once for each payment, though it is handed over again at every start till it is finished.
+        if (!context_.payments.isAnnounced(transaction.identifier)) {
+            callbacks_.onPurchase(transaction.productIdentifier);
+            context_.payments.announce(transaction.identifier);
+        }
         const PurchaseListener listener = takeListener(transaction.productIdentifier);
         callIfSet(listener ? listener : callbacks_.onUnclaimed, transaction);
     }

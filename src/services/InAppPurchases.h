@@ -11,6 +11,7 @@ class Analytics;
 class Engine;
 struct RuntimeEnvironment;
 struct Settings;
+struct KeptPayment;
 class UnfinishedPayments;
 
 /// One way to buy, whichever store the build has. It follows each transaction to its end: the receipt's check, the
@@ -69,7 +70,7 @@ private:
     };
 
     void loadProducts();
-    void handOverKept(const std::vector<Transaction>& kept);
+    void handOverKept(const std::vector<KeptPayment>& kept);
     void begin(const std::string& productId, std::function<void()> askStore);
     void follow(Transaction transaction);
     void proceedOnceSaved(Payment payment);

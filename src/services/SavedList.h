@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <utility>
 #include <vector>
 
 #include "base/Files.h"
@@ -41,6 +42,15 @@ public:
 
     void removeIf(std::predicate<const T&> auto isDone) {
         std::erase_if(items_, isDone);
+        save();
+    }
+
+    void changeIf(std::predicate<const T&> auto isChosen, std::invocable<T&> auto change) {
+        for (T& item : items_) {
+            if (isChosen(std::as_const(item))) {
+                change(item);
+            }
+        }
         save();
     }
 

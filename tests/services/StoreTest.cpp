@@ -168,6 +168,20 @@ TEST(SavedList, AFileThatCannotBeReadWholeIsSetAsideAndWhatCanStillBeReadIsKept)
     EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable")) << "a whole file stays in place";
 }
 
+TEST(UnfinishedPayments, NoteAnAnnouncedPurchaseInAFieldThatAnEarlierVersionKeeps) {
+    const TemporaryDirectory directory;
+    const std::filesystem::path file = directory.path() / "unfinishedPayments.json";
+    UnfinishedPayments(file).keep({.state = "purchased", .identifier = "t1"});
+    UnfinishedPayments(file).announce("t1");
+    // The earlier version reads its transactions, and writes back whatever else an entry holds.
+    SavedList<Transaction> earlier(file);
+    ASSERT_EQ(earlier.items().size(), 1U);
+    earlier.add({.state = "purchased", .identifier = "t2"});
+    const UnfinishedPayments book(file);
+    EXPECT_TRUE(book.isAnnounced("t1"));
+    EXPECT_FALSE(book.isAnnounced("t2"));
+}
+
 TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
     const TemporaryDirectory directory;
     const auto order = [](int id, const char* product) {

@@ -394,6 +394,26 @@ TEST(Store, APaymentTakenWhileTheBookCannotBeWrittenWaitsForRoomAndIsCreditedOnc
     }
 }
 
+TEST(Store, APurchaseHandedOverAtEveryStartIsAnnouncedOnce) {
+    DriverOptions options = regular();
+    options.settings.services.flurry = {.androidAppId = "test", .iosAppId = "test"};
+    Driver game(options);
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    int announced = 0;
+    for (int start = 1; start <= 3; ++start) {
+        // At the login screen the payment waits for its payer, and is handed over again at the next start.
+        game.restart();
+        game.wait(2000);
+        announced += std::ranges::count_if(game.app().services.calls.entries(), [](const std::string& call) {
+            return call.starts_with("logEvent(BuyDiamond");
+        });
+    }
+    EXPECT_EQ(announced, 1);
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
+}
+
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
     for (const auto& [store, call] : {std::pair{"amazon", "amazon.notifyFulfillment"},
                                       {"chinaHuawei", "purchase()"},
