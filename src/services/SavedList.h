@@ -67,8 +67,10 @@ public:
             replaceFile(file_, protocol::toText(items_), FileAccess::OwnerOnly);
             isSaved_ = true;
         } catch (const FileError& error) {
-            log::warning("{}", error.what());
-            isSaved_ = false;
+            // Once, though a list that waits for room is tried again and again.
+            if (std::exchange(isSaved_, false)) {
+                log::warning("{}", error.what());
+            }
         }
         return isSaved_;
     }
