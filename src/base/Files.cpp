@@ -91,7 +91,7 @@ void replaceFile(const fs::path& path, std::string_view content, FileAccess acce
 
 fs::path setAside(const fs::path& path) {
     for (int number = 1;; ++number) {
-        const fs::path aside = path.string() + (number == 1 ? ".unreadable" : fmt::format(".unreadable-{}", number));
+        const fs::path aside = fmt::format("{}.unreadable{}", path.string(), number);
         // A second name for the same content takes no room; where there can be none, a copy.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             return aside;

@@ -158,14 +158,14 @@ TEST(SavedList, AFileThatCannotBeReadWholeIsSetAsideAndWhatCanStillBeReadIsKept)
             EXPECT_EQ(SavedList<std::string>(file).items(), kept);
             EXPECT_EQ(SavedList<std::string>(file).items(), kept) << "the file holds what could be read";
         }
-        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable"), text);
-        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable-2"), text) << "the first is not written over";
-        EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable-3"));
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable1"), text);
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable2"), text) << "the first is not written over";
+        EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable3"));
     }
     const TemporaryDirectory directory;
     writeFile(directory.path() / "list.json", R"(["a"])");
     SavedList<std::string>(directory.path() / "list.json").add("b");
-    EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable")) << "a whole file stays in place";
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable1")) << "a whole file stays in place";
 }
 
 TEST(UnfinishedPayments, NoteAnAnnouncedPurchaseInAFieldThatAnEarlierVersionKeeps) {

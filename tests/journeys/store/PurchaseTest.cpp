@@ -349,7 +349,7 @@ TEST(Store, EveryPaymentThatCanStillBeReadInACutBookIsCredited) {
     logInAgain(game);
     EXPECT_EQ(diamonds(game), before + 220 + 100 + 1);
     EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(2));
-    EXPECT_EQ(readFile(book.string() + ".unreadable"), text.substr(0, text.rfind('}') + 1));
+    EXPECT_EQ(readFile(book.string() + ".unreadable1"), text.substr(0, text.rfind('}') + 1));
 }
 
 TEST(Store, APaymentTakenWhileTheBookCannotBeWrittenWaitsForRoomAndIsCreditedOnce) {
