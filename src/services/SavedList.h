@@ -45,6 +45,7 @@ public:
         save();
     }
 
+    /// Changes each item that `isChosen` picks, and writes the list again.
     void changeIf(std::predicate<const T&> auto isChosen, std::invocable<T&> auto change) {
         for (T& item : items_) {
             if (isChosen(std::as_const(item))) {
@@ -60,7 +61,8 @@ public:
             return true;
         }
         try {
-            if (std::error_code error; !isWhole_ && std::filesystem::exists(file_, error)) {
+            // A file that may be there and cannot be set aside is not written over.
+            if (std::error_code error; !isWhole_ && (std::filesystem::exists(file_, error) || error)) {
                 log::warning("{} is set aside as {}", file_.string(), setAside(file_).string());
             }
             isWhole_ = true;
