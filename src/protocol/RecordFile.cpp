@@ -36,6 +36,9 @@ std::vector<std::string_view> entriesBeforeTheBreak(std::string_view text) {
             --depth;
         } else if ((c == ',' || c == ']') && depth == 0) {
             entries.push_back(text.substr(begin, at - begin));
+            if (c == ']') {
+                return entries;
+            }
             begin = at + 1;
         }
     }

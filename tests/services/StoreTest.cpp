@@ -146,6 +146,7 @@ TEST(SavedList, AFileThatCannotBeReadWholeIsSetAsideAndWhatCanStillBeReadIsKept)
         {R"(["a", {"x": ["b", )", {"a"}},
         {R"(["a", [1, 2], "b"])", {"a", "b"}},
         {R"(["a", 12)", {"a"}},
+        {R"(["a"] ["b"])", {"a"}},
         {R"({"a": ["b"]})", {}},
         {"", {}},
     };
