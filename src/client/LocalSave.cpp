@@ -12,8 +12,10 @@ namespace {
 /// The current account comes last: where a saved one has its name, its secrets are the newer.
 std::vector<AccountRecord*> accountsOf(SaveData& data) {
     std::vector<AccountRecord*> accounts;
-    for (AccountRecord& user : data.users) {
-        accounts.push_back(&user);
+    for (std::vector<AccountRecord>* list : {&data.users, &data.payingGuests}) {
+        for (AccountRecord& user : *list) {
+            accounts.push_back(&user);
+        }
     }
     accounts.push_back(&data.account);
     return accounts;

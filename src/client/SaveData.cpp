@@ -45,6 +45,7 @@ void SaveData::fields(Fields& field) {
     field.sparse("language", language);
     field("Account", account);
     field.sparse("Users", users);
+    field.sparse("PayingGuests", payingGuests);
     field("ExpeditionTeam", expeditionTeam);
     field("General", general);
     field("Hero", hero);
@@ -53,8 +54,26 @@ void SaveData::fields(Fields& field) {
 }
 
 void SaveData::rememberAccount() {
-    if (!account.isGuest() && std::ranges::find(users, account.userName, &AccountRecord::userName) == users.end()) {
+    if (account.isGuest()) {
+        return;
+    }
+    std::erase_if(payingGuests, [this](const AccountRecord& guest) { return guest.userId == account.userId; });
+    if (std::ranges::find(users, account.userName, &AccountRecord::userName) == users.end()) {
         users.push_back(account);
+    }
+}
+
+void SaveData::keepPayingGuests(const std::function<bool(protocol::Id playerId)>& hasPayment) {
+    std::erase_if(payingGuests, [&hasPayment](const AccountRecord& guest) { return !hasPayment(guest.userId); });
+    if (!account.isRegistered() || !account.isGuest() || !hasPayment(account.userId)) {
+        return;
+    }
+    // Its token is new at each login.
+    const auto kept = std::ranges::find(payingGuests, account.userId, &AccountRecord::userId);
+    if (kept == payingGuests.end()) {
+        payingGuests.push_back(account);
+    } else {
+        *kept = account;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "protocol/Account.h"
 
 namespace torvane {
@@ -68,6 +70,9 @@ struct SaveData : protocol::Record {
     AccountRecord account;
     /// The named accounts, in the order of their first login.
     std::vector<AccountRecord> users;
+    /// The guests for whom a payment waits. A guest is never among `users`, so without these a payment of a guest
+    /// that has since made way for another account would wait for a login that nobody could make.
+    std::vector<AccountRecord> payingGuests;
     IdleExpedition expeditionTeam;
 
     /// The legacy roster, by unit name or item id. An item has a 1 for each star level at which it is owned.
@@ -76,8 +81,13 @@ struct SaveData : protocol::Record {
     std::map<std::string, LegacyUnit> soldier;
     std::map<std::string, std::vector<int>> item;
 
-    /// Adds the current account to `users`, unless it is a guest or one of exactly that name is there.
+    /// Adds the current account to `users`, unless it is a guest or one of exactly that name is there. A paying guest
+    /// that was bound to this name is one of the named accounts from now on.
     void rememberAccount();
+
+    /// Keeps the current account among the paying guests while it is a guest that `hasPayment`, and lets go of each
+    /// paying guest that no longer has one.
+    void keepPayingGuests(const std::function<bool(protocol::Id playerId)>& hasPayment);
 
     void fields(protocol::Fields& field);
 };

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
-// A player is one JSON record; the columns beside it repeat what other players search and sort by.
+// A player is one JSON record; the columns beside it repeat what other players search and sort by. The database of an
+// earlier version gains the tables that it lacks, empty, and loses an index that nothing reads any more.
 constexpr const char* schema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -31,7 +32,10 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS payments (
         transaction_id TEXT PRIMARY KEY, group_id INTEGER NOT NULL, player INTEGER NOT NULL,
         order_id INTEGER NOT NULL, time INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS payments_by_order ON payments (group_id, player, order_id);
+    DROP INDEX IF EXISTS payments_by_order;
+    CREATE TABLE IF NOT EXISTS pushed_out_orders (
+        group_id INTEGER NOT NULL, player INTEGER NOT NULL, order_id INTEGER NOT NULL, product INTEGER NOT NULL,
+        PRIMARY KEY (group_id, player, order_id));
     CREATE TABLE IF NOT EXISTS news (
         id INTEGER PRIMARY KEY AUTOINCREMENT, group_id INTEGER NOT NULL, player INTEGER NOT NULL, record TEXT NOT NULL);
 )";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/Purchase.h"
+
 namespace torvane {
 
 void KeptPayment::fields(protocol::Fields& field) {
@@ -16,6 +18,16 @@ const KeptPayment* UnfinishedPayments::find(const std::string& identifier) const
 
 bool UnfinishedPayments::isKept(const std::string& identifier) const {
     return find(identifier) != nullptr;
+}
+
+bool UnfinishedPayments::holdsPaymentOf(protocol::Id playerId) const {
+    return std::ranges::any_of(kept_.items(), [playerId](const Transaction& kept) {
+        try {
+            return protocol::fromText<protocol::PurchaseOrder>(kept.order).playerId == playerId;
+        } catch (const protocol::ProtocolError&) {
+            return false;
+        }
+    });
 }
 
 void UnfinishedPayments::keep(const Transaction& transaction) {

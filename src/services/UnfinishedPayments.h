@@ -25,6 +25,8 @@ public:
 
     const std::vector<KeptPayment>& items() const { return kept_.items(); }
     bool isKept(const std::string& identifier) const;
+    /// Whether a kept payment's order names this player. One whose order cannot be read names nobody.
+    bool holdsPaymentOf(protocol::Id playerId) const;
 
     /// One that is kept already stays as it was first kept.
     void keep(const Transaction& transaction);

@@ -16,7 +16,7 @@ namespace torvane {
 /// and the failures of its requests. docs/screens.md tells how to write one.
 class OriginalScene : public Scene, public PopupHost {
 public:
-    /// An overlay over this scene has closed.
+    /// An overlay over this scene has closed, or a purchase credited meanwhile has changed the records that it shows.
     virtual void refreshScene() {}
 
     /// While a screen has unsaved changes, the back button offers to save them.

@@ -1,5 +1,8 @@
+#include <SQLiteCpp/Database.h>
+
 #include <algorithm>
 
+#include "base/Files.h"
 #include "protocol/Event.h"
 #include "protocol/Purchase.h"
 #include "protocol/Task.h"
@@ -229,6 +232,60 @@ TEST_F(Reward, APaymentIsCreditedOnceWhateverOrderItComesWith) {
     sameOrder.transactionId = "another payment";
     caller.post("users/purchase", toText(sameOrder));
     EXPECT_EQ(caller.general().diamonds, diamonds + 440) << "the order's answer is only repeated";
+}
+
+TEST_F(Reward, OnlyAnOrderThatTheServerIssuedAndHasNotCreditedIsCredited) {
+    const Caller caller = join(SampleStage::Mid);
+    const int diamonds = caller.general().diamonds;
+    PurchaseOrder waiting = prepare(caller, 2);
+    for (int other = 0; other < 25; ++other) {
+        prepare(caller, 1);
+    }
+    // Mails and orders take their ids from one count.
+    PurchaseOrder mail = waiting;
+    mail.id = stored(caller).mail.back().id;
+    mail.transactionId = "a payment for a mail";
+    mail.priceLevel = 8;
+    EXPECT_EQ(caller.refusal("users/purchase", toText(mail)), "Err_order");
+    waiting.priceLevel = 8;
+    caller.post("users/purchase", toText(waiting));
+    EXPECT_EQ(caller.general().diamonds, diamonds + 220) << "as it was ordered, whatever the body says";
+
+    passHours(3 * 24);
+    // Another credit, once its answer is kept, lets the server forget the first answer.
+    caller.post("users/purchase", toText(prepare(caller, 1)));
+    waiting.transactionId = "another payment";
+    EXPECT_EQ(caller.refusal("users/purchase", toText(waiting)), "Err_order") << "credited once";
+}
+
+/// The version before the payments were kept took a credited order off the open ones, and nothing else told of it; an
+/// order that newer ones pushed out went without a trace.
+TEST_F(Reward, AnOrderOfTheVersionBeforeThePaymentsWereKeptIsCreditedOnlyWhileItIsOpen) {
+    const TemporaryDirectory directory;
+    const ServerOptions options{.dataDirectory = directory.path(), .seed = 7, .passwordCost = 1};
+    auto earlier = std::make_unique<LocalServer>(clock, options);
+    const SampleAccount account = SampleAccounts(*earlier).create(SampleStage::Mid);
+    const Caller before(*earlier, account);
+    const PurchaseOrder pushedOut = prepare(before, 1);
+    for (int other = 0; other < 20; ++other) {
+        prepare(before, 1);
+    }
+    const PurchaseOrder credited = prepare(before, 2);
+    before.post("users/purchase", toText(credited));
+    PurchaseOrder open = prepare(before, 2);
+    earlier.reset();
+    // Once the answer to the credit had been forgotten.
+    SQLite::Database((directory.path() / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TABLE payments; DROP TABLE pushed_out_orders; DELETE FROM answers;");
+
+    LocalServer upgraded(clock, options);
+    const Caller caller(upgraded, account);
+    const int diamonds = caller.general().diamonds;
+    EXPECT_EQ(caller.refusal("users/purchase", toText(credited)), "Err_order") << "taken over from the earlier game";
+    EXPECT_EQ(caller.refusal("users/purchase", toText(pushedOut)), "Err_order") << "not to be told from one credited";
+    open.priceLevel = 8;
+    caller.post("users/purchase", toText(open));
+    EXPECT_EQ(caller.general().diamonds, diamonds + 220);
 }
 
 TEST_F(Reward, OnlyAPaidCodeCountsAsBought) {

@@ -35,6 +35,7 @@ void SceneLogin::createUI() {
         .setAnimation(0, "loop", true);
     view().addAt<Image>(logoPosition, "images/logo.png").name = "logo";
     label("others.version").setText(fmt::format("{} {}", text("version"), protocol::version));
+    keepPayingGuests();
     showAccount();
     wireControls();
 }
@@ -45,6 +46,13 @@ void SceneLogin::didShow() {
         startChannelLogin(app.re.isHuawei() ? std::optional(ChannelKeys{params.huaweiPayKey, params.huaweiBuoSecret})
                                             : std::nullopt);
     }
+}
+
+void SceneLogin::keepPayingGuests() {
+    // Every login starts on this screen, so a guest that paid is kept before another account can take its place.
+    const UnfinishedPayments& book = app.services.payments;
+    app.game.keepPayingGuests([&book](protocol::Id playerId) { return book.holdsPaymentOf(playerId); });
+    app.game.save();
 }
 
 void SceneLogin::showAccount() {
@@ -80,7 +88,6 @@ void SceneLogin::wireControls() {
     });
     onTouchBegan(node("Account"), [this] { viaChannelOr([this] { app.scenes.gotoScene("SceneUserLogin"); }); });
     onClick("btn_xiala", [this] { toggleDropDown(); });
-    node("xiala.xialabg").swallowTouches();
 }
 
 void SceneLogin::onTapWithClick(Node& control, Action action) {
@@ -137,9 +144,12 @@ void SceneLogin::toggleDropDown() {
 void SceneLogin::listAccounts() {
     accountList_->content().removeChildren();
     for (const AccountRecord& user : app.game.users) {
-        Group& row = addRow(user.userName);
-        onTap(row.get("people.area"), [this, user] { logInAs(user); });
+        Group& row = addAccountRow(user);
         onTapWithClick(row.get("people.delete"), [this, name = user.userName] { forgetAccount(name); });
+    }
+    // A payment waits for the guest's login, so one tap must not lose the guest: it goes once the payment is credited.
+    for (const AccountRecord& guest : app.game.payingGuests) {
+        addAccountRow(guest).get("people.delete").remove();
     }
     Group& other = addRow(text("other"));
     other.get("people.delete").remove();
@@ -147,6 +157,12 @@ void SceneLogin::listAccounts() {
         app.flurry.add("Btn_OtherAccount");
         app.scenes.gotoScene("SceneUserLogin");
     });
+}
+
+Group& SceneLogin::addAccountRow(const AccountRecord& account) {
+    Group& row = addRow(account.userName);
+    onTap(row.get("people.area"), [this, account] { logInAs(account); });
+    return row;
 }
 
 Group& SceneLogin::addRow(const std::string& caption) {

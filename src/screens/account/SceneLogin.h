@@ -21,6 +21,7 @@ private:
     void createUI() override;
     void didShow() override;
 
+    void keepPayingGuests();
     void showAccount();
     void wireControls();
     void onTapWithClick(Node& control, Action action);
@@ -33,6 +34,7 @@ private:
 
     void toggleDropDown();
     void listAccounts();
+    Group& addAccountRow(const AccountRecord& account);
     Group& addRow(const std::string& caption);
     void forgetAccount(const std::string& name);
 

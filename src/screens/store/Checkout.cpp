@@ -147,14 +147,17 @@ void Checkout::complete(const OpenOrder& open) {
     const Lifetime nobody;
     const Owner& screen = showsGifts ? static_cast<const Owner&>(*app_.scenes.currentScene()) : nobody;
     const auto onStored = [this] { onCredited.emit(); };
-    send(open, withGiftChain(app_, app_.api.users.purchase(open.order), screen, {}, onStored),
-         [this, showsGifts] { hasArrival_ = hasArrival_ || !showsGifts; });
+    send(open, withGiftChain(app_, app_.api.users.purchase(open.order), screen, {}, onStored), [this, showsGifts] {
+        if (!showsGifts) {
+            arrived();
+        }
+    });
 }
 
 void Checkout::resume(const OpenOrder& open) {
     // If only the reply was lost, the server repeats it, with records that are out of date by now.
     send(open, app_.api.users.purchase(open.order).withoutStoring(),
-         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { hasArrival_ = true; }); });
+         [this] { app_.api.users.getServerData().withRetry().send(*this, [this] { arrived(); }); });
 }
 
 void Checkout::send(const OpenOrder& open, Request<protocol::ProgressUpdate> request, std::function<void()> onSuccess) {
@@ -184,6 +187,14 @@ void Checkout::credited(const Transaction& payment) {
 void Checkout::forget(const Transaction& payment) {
     std::erase_if(queue_, [&payment](const OpenOrder& open) { return open.payment.identifier == payment.identifier; });
     iap_.finish(payment);
+}
+
+void Checkout::arrived() {
+    hasArrival_ = true;
+    // The menu shows the VIP level and the first-purchase offer, which the new records may have changed.
+    if (app_.scenes.isCurrentScene("SceneMenu")) {
+        app_.scenes.currentScene()->refreshScene();
+    }
 }
 
 void Checkout::announceWhenClear() {

@@ -52,6 +52,8 @@ private:
     void send(const OpenOrder& open, Request<protocol::ProgressUpdate> request, std::function<void()> onSuccess);
     void credited(const Transaction& payment);
     void forget(const Transaction& payment);
+    /// A credit's records have reached the mirror away from the VIP screen.
+    void arrived();
     void announceWhenClear();
 
     App& app_;

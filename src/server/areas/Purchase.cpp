@@ -71,6 +71,8 @@ ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
     return answer;
 }
 
+/// An order that newer ones push out of the open ones is kept aside, so that a payment that waited for its player is
+/// still credited.
 PurchaseOrder prepareOrder(Visit& visit) {
     auto order = visit.request.body<PurchaseOrder>();
     Player& player = visit.player;
@@ -80,28 +82,42 @@ PurchaseOrder prepareOrder(Visit& visit) {
     order.id = ++player.lastId;
     player.orders.push_back({.id = *order.id, .product = number - 1});
     if (player.orders.size() > mostOpenOrders) {
+        const OpenOrder& oldest = player.orders.front();
+        visit.realm.database.execute("INSERT INTO pushed_out_orders VALUES (?, ?, ?, ?)", visit.realm.groupId,
+                                     player.id(), oldest.id, oldest.product);
         player.orders.erase(player.orders.begin());
     }
     return order;
 }
 
-/// The product of an order that is still open. One that newer orders have pushed out of the open ones is credited as
-/// its body says, once: a payment that waited for its player must not be lost with it.
-int orderedProduct(Visit& visit, const PurchaseOrder& paid) {
+/// The product of an order pushed out of the open ones, which is kept no longer once it is credited.
+std::optional<int> takePushedOutOrder(Visit& visit, Id id) {
+    Database& database = visit.realm.database;
+    std::optional<int> product;
+    if (SQLite::Statement found =
+            database.query("SELECT product FROM pushed_out_orders WHERE group_id = ? AND player = ? AND order_id = ?",
+                           visit.realm.groupId, visit.player.id(), id);
+        found.executeStep()) {
+        product = found.getColumn(0).getInt();
+    }
+    database.execute("DELETE FROM pushed_out_orders WHERE group_id = ? AND player = ? AND order_id = ?",
+                     visit.realm.groupId, visit.player.id(), id);
+    return product;
+}
+
+/// The product of an order that the server issued and has not credited, which it takes off the orders to credit. The
+/// body names the order and nothing more: an order that an earlier version credited, or pushed out of the open ones
+/// before they were kept, is known to neither list and is refused.
+int orderedProduct(Visit& visit, Id id) {
     Player& player = visit.player;
-    const Id id = paid.id.value_or(0);
     if (const auto order = std::ranges::find(player.orders, id, &OpenOrder::id); order != player.orders.end()) {
         const int product = order->product;
         player.orders.erase(order);
         return product;
     }
-    const bool wasCredited =
-        visit.realm.database.number("SELECT COUNT(*) FROM payments WHERE group_id = ? AND player = ? AND order_id = ?",
-                                    visit.realm.groupId, player.id(), id);
-    require(id > 0 && id <= player.lastId && !wasCredited, reason::noSuchOrder);
-    const int level = paid.priceLevel.value_or(0);
-    requireWithin(level, 1, std::ssize(visit.tables.rewards.diamondPacks));
-    return level - 1;
+    const std::optional<int> product = takePushedOutOrder(visit, id);
+    require(product.has_value(), reason::noSuchOrder);
+    return *product;
 }
 
 /// Credits what was ordered, whatever the body says now, and each payment once, whatever order it comes with. There is
@@ -114,7 +130,7 @@ ProgressUpdate completeOrder(Visit& visit) {
     Database& database = visit.realm.database;
     require(!database.number("SELECT COUNT(*) FROM payments WHERE transaction_id = ?", transaction),
             reason::alreadyCredited);
-    const int product = orderedProduct(visit, paid);
+    const int product = orderedProduct(visit, paid.id.value_or(0));
     database.execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?)", transaction, visit.realm.groupId, visit.player.id(),
                      paid.id.value_or(0), visit.now.seconds);
     if (product == catalog::monthlyPassIndex) {

@@ -194,6 +194,86 @@ TEST(Login, TheDropDownLogsInAndForgetsSavedAccounts) {
     EXPECT_EQ(game.app().game.account.userName, "bob");
 }
 
+TEST(Login, TheDropDownsRowsStandFortyPointsApartWithTheirNamesBlackAndCentred) {
+    constexpr double rowHeight = 40;
+    Driver game({.account = {}});
+    for (const char* name : {"bob", "carol"}) {
+        registerAs(game, name);
+    }
+    game.gotoScene("SceneLogin");
+    game.tap("btn_xiala");
+    const Box list = game.node("xiala.list").contentBounds();
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto& name = game.node<ui::Label>(fmt::format("row{}.name", row));
+        EXPECT_EQ(game.node(fmt::format("row{}", row)).localToContent().y, list.top + (row - 0.5) * rowHeight);
+        EXPECT_EQ(name.contentBounds().centre().x, list.centre().x);
+        EXPECT_EQ(name.style.size, 28);
+        EXPECT_EQ(name.style.color, Color::black());
+    }
+}
+
+TEST(Login, OnlyATouchThatNoControlTakesClosesTheDropDown) {
+    Driver game({.account = {}});
+    game.tap("btn_xiala");
+    game.tap("btn_denglu");
+    dismiss(game, "register_msg");
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The list takes a touch below its rows, as it scrolls.
+    const Box list = game.node("xiala.list").contentBounds();
+    game.tapAt({list.centre().x, list.bottom - 10});
+    EXPECT_TRUE(game.isShown("xiala"));
+    // The panel around the list is no control.
+    const Box panel = game.node("xiala.xialabg").contentBounds();
+    game.tapAt({(panel.left + list.left) / 2, list.centre().y});
+    EXPECT_FALSE(game.isShown("xiala"));
+}
+
+TEST(Login, AGuestThatPaidLateIsOfferedUntilItsPaymentIsCreditedToItAlone) {
+    Driver game({.account = {}});
+    playAsGuest(game);
+    game.tap("btn_start");
+    // Past the tutorial, whose every load would take the player back to its checkpoint, before the order.
+    game.edit([](server::Player& player) { player.general.isHelp = player.general.firstPurchase = false; });
+    const AccountRecord guest = game.app().game.account;
+    const int guestsDiamonds = game.accounts().player(guest.userId).general.diamonds;
+    game.gotoScene("SceneVip");
+    game.tap("tile[4]");
+    game.tap("btn_late");
+    game.restart();
+    std::vector<protocol::Id> named;
+    for (const char* name : {"carol", "dave"}) {
+        registerAs(game, name);
+        game.tap("btn_start");
+        game.wait(3000);
+        named.push_back(game.app().game.account.userId);
+        game.restart();
+    }
+    const int namedDiamonds = game.accounts().player(named[0]).general.diamonds;
+    EXPECT_THAT(readFile(game.app().engine.documentsDirectory() / "Game.json"), HasSubstr(guest.userName));
+    for (const auto& file : std::filesystem::directory_iterator(game.app().engine.documentsDirectory())) {
+        EXPECT_THAT(readFile(file), testing::AllOf(Not(HasSubstr(guest.password)), Not(HasSubstr(guest.token))))
+            << file;
+    }
+
+    game.tap("btn_xiala");
+    EXPECT_EQ(game.text("row3"), guest.userName);
+    EXPECT_FALSE(game.isShown("row3.delete"));
+    game.tap("row3");
+    readAnnouncement(game);
+    game.tap("btn_start");
+    game.wait(3000);
+    EXPECT_EQ(game.accounts().player(guest.userId).general.diamonds, guestsDiamonds + 220);
+    for (const protocol::Id other : named) {
+        EXPECT_EQ(game.accounts().player(other).general.diamonds, namedDiamonds);
+    }
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+
+    game.restart();
+    game.tap("btn_xiala");
+    EXPECT_EQ(game.text("row1") + "," + game.text("row2") + "," + game.text("row3"), "carol,dave,Other Account");
+}
+
 TEST(Groups, AChangeIsStoredBeforeTheLoadAndNotWhenItFails) {
     Driver game({.account = {}});
     playAsGuest(game);

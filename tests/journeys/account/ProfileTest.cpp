@@ -8,9 +8,7 @@ namespace torvane::dev {
 
 namespace {
 
-using testing::AllOf;
 using testing::ContainsRegex;
-using testing::HasSubstr;
 
 void openProfile(Driver& game) {
     game.showOverlay("ScenePlayerOverlay");
@@ -93,15 +91,18 @@ TEST(Profile, ANameMayHaveEighteenBytes) {
 }
 
 TEST(Profile, TheLimitOfANameIsToldInLettersAndChineseCharacters) {
-    for (const char* language : {"English", "Chinese", "TraditionalChinese"}) {
+    const std::map<std::string, std::string> sentences{
+        {"English", "A name may have at most 18 letters, or 6 Chinese characters."},
+        {"Chinese", "名字最多18个字母或6个汉字。"},
+        {"TraditionalChinese", "名字最多18個字母或6個漢字。"}};
+    for (const auto& [language, sentence] : sentences) {
         Driver game({.scene = blankScene, .language = language});
-        openProfile(game);
-        game.tap("btn_changeName");
+        openRenaming(game);
         game.tap("change");
         game.wait(200);
-        game.type(std::string(19, 'x'));
+        retype(game, std::string(19, 'x'));
         game.tap("btn_ok");
-        EXPECT_THAT(game.popupText(), AllOf(HasSubstr("18"), HasSubstr("6"))) << language;
+        EXPECT_EQ(game.popupText(), sentence) << language;
     }
 }
 

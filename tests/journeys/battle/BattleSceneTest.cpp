@@ -305,7 +305,7 @@ TEST_F(BattleScene, ANewMonsterIsIntroducedAndItsDeathIsShown) {
     EXPECT_NEAR(msUntil([&] { return missionCheck.has_value(); }), 4400, twoFramesMs);
 }
 
-TEST_F(BattleScene, TheCamerasFocusPointIsTheBattlesBodyThatStopsEnemyShells) {
+TEST_F(BattleScene, TheCamerasFocusPointIsABodyOfTheBattleThatStandsAtTheHero) {
     enter(castleLevel);
     const Node& focus = scene().camera().focusPoint;
     EXPECT_TRUE(focus.body);

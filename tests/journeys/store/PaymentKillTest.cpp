@@ -47,8 +47,15 @@ DriverOptions onDisk(const fs::path& directory, std::optional<server::SampleAcco
                 }};
 }
 
+/// Where a game that is killed makes its temporary files, which it has no chance to remove.
+fs::path scratchOf(const fs::path& directory) {
+    return directory / "scratch";
+}
+
 /// Buys one pack, paid at once or confirmed late, says so, and plays on until it is killed.
 [[noreturn]] void buyAndPlayOn(const fs::path& directory, const server::SampleAccount& account, bool isLate, int said) {
+    fs::create_directories(scratchOf(directory));
+    ::setenv("TMPDIR", scratchOf(directory).c_str(), 1);
     Driver game(onDisk(directory, account));
     const int before = game.stored().general.buyDiamondCount;
     const auto say = [said](Said what) {
@@ -113,6 +120,7 @@ TEST(Store, AKillAnywhereInAPurchaseCreditsThePaymentOnce) {
         }
         ::kill(game, SIGKILL);
         ::waitpid(game, nullptr, 0);
+        fs::remove_all(scratchOf(directory.path()));
         bool isPaid = false;
         for (; ::read(said[0], &what, sizeof what) == sizeof what;) {
             isPaid = isPaid || what != Said::Buying;

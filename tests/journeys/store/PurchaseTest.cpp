@@ -8,6 +8,7 @@
 #include "services/BridgeStores.h"
 #include "services/Services.h"
 #include "services/UnfinishedPayments.h"
+#include "shell/Icons.h"
 #include "shell/LoadingIndicator.h"
 
 namespace torvane::dev {
@@ -80,6 +81,12 @@ void logInAs(Driver& game, const server::SampleAccount& account) {
 
 void logInAgain(Driver& game) {
     logInAs(game, game.account());
+}
+
+/// The digit beside the VIP shine of the menu's head.
+bool showsVipLevel(Driver& game, int level) {
+    const Frame digit = game.app().ui.atlas(icons::playerHeadAtlas).frame(fmt::format("num{}", level));
+    return game.node<Image>("headSmall.vip.level").frame().source == digit.source;
 }
 
 } // namespace
@@ -221,6 +228,26 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
     }
 }
 
+TEST(Store, AFirstPurchaseCreditedWhileTheMenuIsShownChangesItsFiguresAtOnce) {
+    for (const bool isLaterStart : {true, false}) {
+        SCOPED_TRACE(isLaterStart ? "from the book at a later start" : "confirmed late after the store was left");
+        Driver game({.account = SampleStage::Start, .scene = "SceneVip"});
+        buy(game, "tile[3]", "btn_late");
+        if (isLaterStart) {
+            game.restart();
+            logInAgain(game);
+        } else {
+            game.wait(31'000);
+            game.gotoScene("SceneMenu");
+            game.wait(10'000);
+        }
+        ASSERT_EQ(game.scene(), "SceneMenu");
+        ASSERT_EQ(game.app().serverData.general.isVip, 1);
+        EXPECT_TRUE(showsVipLevel(game, 1));
+        EXPECT_FALSE(game.isShown("right.firstRecharge"));
+    }
+}
+
 TEST(Store, ACreditAnsweredLaterThanTheLoadingIndicatorLastsIsNotOvertakenByTheNext) {
     Driver game(regular());
     const int before = diamonds(game);
@@ -270,6 +297,30 @@ TEST(Store, APaymentNeedsNoListOfOrders) {
         logInAgain(game);
         EXPECT_EQ(diamonds(game), before + 220 + 1) << isFileBroken;
     }
+}
+
+TEST(Store, APaymentThatTheServerOfAnEarlierVersionCreditedIsLetGoWhenItIsTakenOver) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_cancel");
+    const protocol::Id order = game.stored().orders.back().id;
+    // That server took a credited order off the open ones, and kept nothing else of it; its game still held the paid
+    // order when it was updated.
+    game.edit([](server::Player& player) { player.orders.pop_back(); });
+    writeFile(game.app().engine.documentsDirectory() / "paidOrders.json",
+              fmt::format(R"([{{"id": {}, "playerId": {}, "groupId": {}, "productId": "{}", "priceLevel": 2,
+                               "transactionId": "paid before the update"}}])",
+                          order, game.account().id, game.account().groupId,
+                          game.app().catalog.iapData.products(catalog::Store::Google)[1].id));
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 1);
+    EXPECT_THAT(game.app().services.payments.items(), IsEmpty()) << "let go";
+    EXPECT_EQ(game.popupText(), game.app().language["Err_order"]);
+    game.tap("popup.okBtn");
+    game.restart();
+    logInAgain(game);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
 }
 
 TEST(Store, ASlowCheckOutlastsAQuitAndAPurchaseOfTheSameProduct) {

@@ -1,4 +1,5 @@
 #include "dev/shots/Shots.h"
+#include "services/Services.h"
 
 namespace torvane::dev {
 
@@ -11,6 +12,17 @@ void playAsGuest(Driver& game) {
 void reachStartScreen(Driver& game) {
     playAsGuest(game);
     game.tap("popup.okBtn");
+}
+
+/// A guest whose payment waits, beside the named account that is logged in now.
+void addPayingGuest(Driver& game) {
+    const protocol::Id guestId = game.accounts().create(SampleStage::Start, "Guest482913").id;
+    game.app().game.payingGuests.push_back(
+        {.userId = guestId, .accountType = protocol::AccountType::Guest, .userName = "Guest482913"});
+    game.app().services.payments.keep(
+        {.state = "purchased", .identifier = "waiting", .order = fmt::format(R"({{"playerId":{}}})", guestId)});
+    game.gotoScene("SceneLogin");
+    game.tap("btn_xiala");
 }
 
 } // namespace
@@ -27,6 +39,7 @@ Shots accountShots() {
              },
          .options = firstStart},
         {.name = "SceneLogin-accounts", .scene = {"SceneLogin"}, .play = [](Driver& game) { game.tap("btn_xiala"); }},
+        {.name = "SceneLogin-payingGuest", .scene = {blankScene}, .play = addPayingGuest},
         {.name = "SceneLogin-tencent",
          .scene = {blankScene},
          .play = [](Driver& game) { game.gotoScene("SceneLogin"); },
