@@ -89,6 +89,26 @@ void replaceFile(const fs::path& path, std::string_view content, FileAccess acce
     }
 }
 
+fs::path setAside(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.unreadable{}", path.string(), number);
+        // A second name for the same content takes no room; where there can be none, a copy.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            return aside;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        std::error_code error;
+        if (fs::copy_file(path, aside, error)) {
+            return aside;
+        }
+        if (error != std::errc::file_exists) {
+            throw FileError(path, "cannot be set aside: " + error.message());
+        }
+    }
+}
+
 void ensureWritableDirectory(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);

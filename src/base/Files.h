@@ -24,6 +24,10 @@ void writeFile(const std::filesystem::path& path, std::string_view content, File
 /// Writes beside the file and renames over it, so that a crash leaves the old content or the new. Throws FileError.
 void replaceFile(const std::filesystem::path& path, std::string_view content, FileAccess access = FileAccess::Everyone);
 
+/// Keeps what a file that cannot be read holds under a name beside it that no file has yet, `NAME.unreadable1`,
+/// `NAME.unreadable2` and on, and returns that name. The file itself stays. Throws FileError.
+std::filesystem::path setAside(const std::filesystem::path& path);
+
 /// Makes the directory if need be and proves that it can be written to. Throws FileError.
 void ensureWritableDirectory(const std::filesystem::path& path);
 

@@ -67,12 +67,13 @@ void QuellonData::write(std::string_view text) const {
 }
 
 bool QuellonData::setAside() const {
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable{}", mainFile_.string(), number);
+    try {
+        torvane::setAside(mainFile_);
+    } catch (const FileError&) {
+        return false;
     }
-    fs::rename(mainFile_, aside, error);
+    std::error_code error;
+    fs::remove(mainFile_, error);
     return !error;
 }
 

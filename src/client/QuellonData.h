@@ -26,7 +26,7 @@ public:
     /// At every moment the main file holds either the old text or all of the new. Throws FileError.
     void write(std::string_view text) const;
 
-    /// Renames a main file that cannot be read, so that no save destroys it. False when that fails.
+    /// Sets aside a main file that cannot be read, and removes it, so that no save destroys it. False when that fails.
     bool setAside() const;
 
 private:

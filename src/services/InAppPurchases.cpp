@@ -18,6 +18,8 @@ namespace {
 
 constexpr double productLoadDelayMs = 1000;
 constexpr double indicatorTimeoutMs = 30'000;
+/// How often a book that could not be written is tried again, for the payments that wait for it.
+constexpr double unsavedRetryMs = 3000;
 
 bool isKeptForGood(const catalog::Product& product) {
     return contains(product.name, "doublecoins") || contains(product.name, "removeads");
@@ -45,13 +47,15 @@ InAppPurchases::InAppPurchases(Context context, Store* store, std::span<const ca
     // Those of an earlier run only: a payment of this run is on its way already.
     context_.engine.plainTimers().after(*this, 0, [this, kept = context_.payments.items()] { handOverKept(kept); });
     context_.engine.plainTimers().after(*this, productLoadDelayMs, [this] { loadProducts(); });
+    context_.engine.plainTimers().every(*this, unsavedRetryMs, [this] { proceedWithTheSaved(); });
 }
 
-void InAppPurchases::handOverKept(const std::vector<Transaction>& kept) {
+void InAppPurchases::handOverKept(const std::vector<KeptPayment>& kept) {
     const auto handOver = [this, kept] {
         for (const Transaction& transaction : kept) {
             if (context_.payments.isKept(transaction.identifier)) {
-                verify(transaction, transaction.state == "restored" ? Delivery::Restore : Delivery::Purchase);
+                proceedOnceSaved(
+                    {transaction, transaction.state == "restored" ? Delivery::Restore : Delivery::Purchase});
             }
         }
     };
@@ -143,13 +147,11 @@ void InAppPurchases::follow(Transaction transaction) {
         if (!product.name.empty()) {
             context_.flurry.addWithName("buy_success", product.name);
         }
-        verify(transaction, Delivery::Purchase);
-        if ((re.isGoogle || re.isChina) && !isKeptForGood(product) && !contains(product.name, "gift")) {
-            store_->consume(transaction.productIdentifier);
-        }
+        proceedOnceSaved({transaction, Delivery::Purchase,
+                          (re.isGoogle || re.isChina) && !isKeptForGood(product) && !contains(product.name, "gift")});
     } else if (transaction.state == "restored") {
         context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : fmt::to_string(product.price));
-        verify(transaction, Delivery::Restore);
+        proceedOnceSaved({transaction, Delivery::Restore});
     } else if (transaction.state == "refunded") {
         callbacks_.onRefund(transaction.productIdentifier);
     } else if (transaction.state == "cancelled") {
@@ -165,6 +167,33 @@ void InAppPurchases::follow(Transaction transaction) {
         store_->finishTransaction(transaction);
     }
     showIndicator(false);
+}
+
+void InAppPurchases::proceedOnceSaved(Payment payment) {
+    if (context_.payments.isSaved() || context_.payments.canKeep()) {
+        proceed(payment);
+        return;
+    }
+    // Neither checked, credited nor let go until the disk holds it: the store hands over again at the next start what
+    // the game has not finished, and each step of a credit rests on the one before it being on the disk.
+    unsaved_.push_back(std::move(payment));
+    alert("purchase_not_saved");
+}
+
+void InAppPurchases::proceed(const Payment& payment) {
+    verify(payment.transaction, payment.delivery);
+    if (payment.isConsumed) {
+        store_->consume(payment.transaction.productIdentifier);
+    }
+}
+
+void InAppPurchases::proceedWithTheSaved() {
+    if (unsaved_.empty() || !(context_.payments.isSaved() || context_.payments.canKeep())) {
+        return;
+    }
+    for (const Payment& payment : std::exchange(unsaved_, {})) {
+        proceed(payment);
+    }
 }
 
 void InAppPurchases::verify(const Transaction& transaction, Delivery delivery) {
@@ -219,7 +248,11 @@ void InAppPurchases::deliver(const Transaction& transaction, Delivery delivery) 
         callbacks_.onRestore(transaction.productIdentifier);
         finish(transaction);
     } else {
-        callbacks_.onPurchase(transaction.productIdentifier);
+        // Once for each payment, though it is handed over again at every start till it is finished.
+        if (!context_.payments.isAnnounced(transaction.identifier)) {
+            callbacks_.onPurchase(transaction.productIdentifier);
+            context_.payments.announce(transaction.identifier);
+        }
         const PurchaseListener listener = takeListener(transaction.productIdentifier);
         callIfSet(listener ? listener : callbacks_.onUnclaimed, transaction);
     }

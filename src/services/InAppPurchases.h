@@ -12,6 +12,7 @@ class Engine;
 class Http;
 struct RuntimeEnvironment;
 struct Settings;
+struct KeptPayment;
 class UnfinishedPayments;
 
 /// One way to buy, whichever store the build has. It follows each transaction to its end: the receipt's check, the
@@ -64,10 +65,20 @@ public:
 private:
     enum class Delivery { Purchase, Restore };
 
+    /// A transaction that the store reports as paid, and what follows from it.
+    struct Payment {
+        Transaction transaction;
+        Delivery delivery;
+        bool isConsumed = false;
+    };
+
     void loadProducts();
-    void handOverKept(const std::vector<Transaction>& kept);
+    void handOverKept(const std::vector<KeptPayment>& kept);
     void begin(const std::string& productId, std::function<void()> askStore);
     void follow(Transaction transaction);
+    void proceedOnceSaved(Payment payment);
+    void proceed(const Payment& payment);
+    void proceedWithTheSaved();
     void verify(const Transaction& transaction, Delivery delivery);
     void checkoutGoogle(const Transaction& transaction, Delivery delivery);
     void checkReceipt(const Transaction& transaction, Delivery delivery, bool inSandbox);
@@ -87,6 +98,8 @@ private:
     std::map<std::string, std::vector<PurchaseListener>> listeners_;
     std::string sessionTicket_;
     Timer indicatorTimeout_;
+    /// Paid while the book could not be written, in memory alone: each waits until the disk holds it.
+    std::vector<Payment> unsaved_;
 };
 
 } // namespace torvane

@@ -9,7 +9,8 @@ Services::Services(Engine& engine, const Settings& settings)
     : params(settings.services),
       re(settings),
       payments(engine.documentsDirectory().empty() ? "" : engine.documentsDirectory() / "unfinishedPayments.json"),
-      standIns(engine.plainTimers(), payments),
+      standIns(engine.plainTimers(), payments,
+               engine.documentsDirectory().empty() ? "" : engine.documentsDirectory() / "storeHeldPayments.json"),
       iAds({re, plugins, amazonCall, servicePlugins.mediationAds, engine.size()}, params) {
     if (!engine.documentsDirectory().empty()) {
         takeOverEarlierPayments(payments, engine.documentsDirectory());

@@ -19,6 +19,8 @@ using fmt::to_string;
 
 /// Longer than the store layer keeps its activity indicator up.
 constexpr double lateAnswerMs = 40'000;
+/// How often the payments that the store holds are checked against the book.
+constexpr double heldCheckMs = 2000;
 
 /// An Amazon receipt is a record that holds its id.
 Transaction paymentFor(const std::string& productId, bool hasReceiptRecord) {
@@ -88,6 +90,22 @@ std::string_view nameOf(AdPage page) {
 
 } // namespace
 
+StandInContext::StandInContext(Scheduler& plainTimers, UnfinishedPayments& payments, std::filesystem::path heldFile)
+    : timers_(plainTimers), payments_(payments), held_(std::move(heldFile)) {
+    // Handed over at the start, as a platform's store does with what the game has not finished.
+    for (const Transaction& payment : held_.items()) {
+        payments_.keep(payment);
+    }
+    forgetHeldOnceBooked();
+    timers_.every(*this, heldCheckMs, [this] { forgetHeldOnceBooked(); });
+}
+
+void StandInContext::forgetHeldOnceBooked() {
+    if (!held_.items().empty() && payments_.isSaved()) {
+        held_.removeIf([](const Transaction&) { return true; });
+    }
+}
+
 void StandInContext::redeem(GiftListener listener, const std::string& code) {
     if (hooks.redeemCode) {
         hooks.redeemCode(std::move(listener), code);
@@ -104,7 +122,11 @@ void StandInContext::sell(const PurchaseHook& hook, EventListener listener, cons
             // The money is taken now: the store would hand the payment over at the next start. A platform keeps
             // the application's name for the order with it; the bridges' callbacks of the game's stores carry it.
             const auto* stamped = listener.target<StampedListener>();
-            payments_.keep(stamped ? stamped->stamp(event) : readTransactionEvent(event));
+            const Transaction payment = stamped ? stamped->stamp(event) : readTransactionEvent(event);
+            payments_.keep(payment);
+            if (!payments_.isSaved()) {
+                held_.add(payment);
+            }
         }
         timers_.after(*this, sale == Sale::PaidLate ? lateAnswerMs : 0, [listener, event] { listener(event); });
     };

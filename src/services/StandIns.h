@@ -6,6 +6,8 @@
 #include "engine/Scheduler.h"
 #include "services/CallLog.h"
 #include "services/Plugins.h"
+#include "services/SavedList.h"
+#include "services/Store.h"
 
 namespace torvane {
 
@@ -34,7 +36,8 @@ struct StandInHooks {
 /// What the stand-ins share. They record their calls and send nothing anywhere.
 class StandInContext final : public Owner {
 public:
-    StandInContext(Scheduler& plainTimers, UnfinishedPayments& payments) : timers_(plainTimers), payments_(payments) {}
+    /// `heldFile` keeps what the store would hold of the payments that the game's book could not take.
+    StandInContext(Scheduler& plainTimers, UnfinishedPayments& payments, std::filesystem::path heldFile);
 
     CallLog calls;
     StandInHooks hooks;
@@ -48,13 +51,18 @@ public:
     void redeem(GiftListener listener, const std::string& code);
     /// Answers a purchase of the product with the hook's choice. A payment is taken at once, and kept with the store's
     /// unfinished payments, so that it outlasts a quit before its confirmation reaches the game; one confirmed late
-    /// reaches it 40 s later.
+    /// reaches it 40 s later. While the book cannot be written, the store holds the payment itself till it can.
     void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods, const std::string& productId,
               bool hasReceiptRecord = false);
 
 private:
+    void forgetHeldOnceBooked();
+
     Scheduler& timers_;
     UnfinishedPayments& payments_;
+    /// A platform's store keeps each payment apart from the game's files and hands it over at the next start; the
+    /// stand-ins keep it in the game's book, and here only while the book cannot be written.
+    SavedList<Transaction> held_;
 };
 
 /// Stands in for Apple's receipt verification service wherever the settings name no address for it. As the service

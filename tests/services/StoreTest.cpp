@@ -142,6 +142,50 @@ TEST(UnfinishedPayments, OneSpoiledEntryCostsNoOtherPayment) {
     }
 }
 
+TEST(SavedList, AFileThatCannotBeReadWholeIsSetAsideAndWhatCanStillBeReadIsKept) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files{
+        {R"(["a", "b\",]", "c")", {"a", "b\",]", "c"}},
+        {R"(["a", "b", "c)", {"a", "b"}},
+        {R"(["a", {"x": ["b", )", {"a"}},
+        {R"(["a", [1, 2], "b"])", {"a", "b"}},
+        {R"(["a", 12)", {"a"}},
+        {R"(["a"] ["b"])", {"a"}},
+        {R"({"a": ["b"]})", {}},
+        {"", {}},
+    };
+    for (const auto& [text, kept] : files) {
+        SCOPED_TRACE(text);
+        const TemporaryDirectory directory;
+        const std::filesystem::path file = directory.path() / "list.json";
+        for (int start = 1; start <= 2; ++start) {
+            writeFile(file, text);
+            EXPECT_EQ(SavedList<std::string>(file).items(), kept);
+            EXPECT_EQ(SavedList<std::string>(file).items(), kept) << "the file holds what could be read";
+        }
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable1"), text);
+        EXPECT_EQ(readFile(directory.path() / "list.json.unreadable2"), text) << "the first is not written over";
+        EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable3"));
+    }
+    const TemporaryDirectory directory;
+    writeFile(directory.path() / "list.json", R"(["a"])");
+    SavedList<std::string>(directory.path() / "list.json").add("b");
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "list.json.unreadable1")) << "a whole file stays in place";
+}
+
+TEST(UnfinishedPayments, NoteAnAnnouncedPurchaseInAFieldThatAnEarlierVersionKeeps) {
+    const TemporaryDirectory directory;
+    const std::filesystem::path file = directory.path() / "unfinishedPayments.json";
+    UnfinishedPayments(file).keep({.state = "purchased", .identifier = "t1"});
+    UnfinishedPayments(file).announce("t1");
+    // The earlier version reads its transactions, and writes back whatever else an entry holds.
+    SavedList<Transaction> earlier(file);
+    ASSERT_EQ(earlier.items().size(), 1U);
+    earlier.add({.state = "purchased", .identifier = "t2"});
+    const UnfinishedPayments book(file);
+    EXPECT_TRUE(book.isAnnounced("t1"));
+    EXPECT_FALSE(book.isAnnounced("t2"));
+}
+
 TEST(UnfinishedPayments, TakeOverWhatTheFilesOfAnEarlierVersionStillHold) {
     const TemporaryDirectory directory;
     const auto order = [](int id, const char* product) {

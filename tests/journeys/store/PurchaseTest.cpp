@@ -7,6 +7,7 @@
 #include "server/Tables.h"
 #include "services/BridgeStores.h"
 #include "services/Services.h"
+#include "services/UnfinishedPayments.h"
 #include "shell/Icons.h"
 #include "shell/LoadingIndicator.h"
 
@@ -391,6 +392,86 @@ TEST(Store, NothingIsBoughtWhileThePaymentCouldNotBeKept) {
     game.tap("tile[4]");
     EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_kept"]));
     EXPECT_THAT(game.app().services.calls.entries(), Not(Contains(HasSubstr("store.purchase"))));
+}
+
+TEST(Store, EveryPaymentThatCanStillBeReadInACutBookIsCredited) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    game.wait(31'000);
+    buy(game, "tile[3]", "btn_late");
+    const std::filesystem::path book = game.app().engine.documentsDirectory() / "unfinishedPayments.json";
+    const std::string text = readFile(book);
+    ASSERT_EQ(UnfinishedPayments(book).items().size(), 2U);
+    // Cut off after the second payment, as by a disk that failed in the middle of a write.
+    writeFile(book, text.substr(0, text.rfind('}') + 1));
+    game.restart();
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 100 + 1);
+    EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(2));
+    EXPECT_EQ(readFile(book.string() + ".unreadable1"), text.substr(0, text.rfind('}') + 1));
+}
+
+TEST(Store, APaymentTakenWhileTheBookCannotBeWrittenWaitsForRoomAndIsCreditedOnce) {
+    struct Case {
+        const char* choice;
+        bool quitsBeforeRoom;
+    };
+    for (const auto& [choice, quitsBeforeRoom] :
+         {Case{"btn_pay", false}, Case{"btn_pay", true}, Case{"btn_late", true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", choice, quitsBeforeRoom));
+        Driver game(regular());
+        const int before = diamonds(game);
+        const std::filesystem::path book = game.app().engine.documentsDirectory() / "unfinishedPayments.json";
+        game.tap("tile[4]");
+        // The book was checked when the purchase began; now the disk is full, as far as the book can tell.
+        std::filesystem::remove(book);
+        std::filesystem::create_directory(book);
+        game.tap(choice);
+        game.wait(3000);
+        if (choice == std::string_view("btn_pay")) {
+            EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_saved"]));
+            EXPECT_EQ(diamonds(game), before) << "not credited while a quit would lose what it has done";
+            EXPECT_THAT(game.app().services.calls.entries(), Not(Contains("store.finish(purchased)")));
+            game.tap("alert.button0");
+        }
+        if (quitsBeforeRoom) {
+            game.restart();
+        }
+        std::filesystem::remove(book);
+        game.wait(4000);
+        if (quitsBeforeRoom) {
+            EXPECT_EQ(UnfinishedPayments(book).items().size(), 1U) << "on the disk within seconds";
+        } else {
+            EXPECT_EQ(diamonds(game), before + 220) << "credited within seconds";
+        }
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 1);
+        game.restart();
+        logInAgain(game);
+        EXPECT_EQ(diamonds(game), before + 220 + 2);
+        EXPECT_THAT(game.network().requests("/purchase?"), SizeIs(1));
+    }
+}
+
+TEST(Store, APurchaseHandedOverAtEveryStartIsAnnouncedOnce) {
+    DriverOptions options = regular();
+    options.settings.services.flurry = {.androidAppId = "test", .iosAppId = "test"};
+    Driver game(options);
+    const int before = diamonds(game);
+    buy(game, "tile[4]", "btn_late");
+    int announced = 0;
+    for (int start = 1; start <= 3; ++start) {
+        // At the login screen the payment waits for its payer, and is handed over again at the next start.
+        game.restart();
+        game.wait(2000);
+        announced += std::ranges::count_if(game.app().services.calls.entries(), [](const std::string& call) {
+            return call.starts_with("logEvent(BuyDiamond");
+        });
+    }
+    EXPECT_EQ(announced, 1);
+    logInAgain(game);
+    EXPECT_EQ(diamonds(game), before + 220 + 1);
 }
 
 TEST(Store, EveryBuildPaysThroughItsOwnStore) {
