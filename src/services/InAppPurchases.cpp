@@ -159,6 +159,10 @@ void InAppPurchases::follow(Transaction transaction) {
         context_.flurry.addWithName("buy_cancel", product.name);
     } else if (transaction.state == "failed") {
         fail(transaction);
+        // A store that could keep no record of the payment takes no money, and the player should know why.
+        if (!context_.payments.isSaved()) {
+            alert("purchase_not_kept");
+        }
     } else {
         log::warning("unknown event: {}", transaction.state);
     }

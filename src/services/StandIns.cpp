@@ -106,6 +106,23 @@ void StandInContext::forgetHeldOnceBooked() {
     }
 }
 
+bool StandInContext::take(const Transaction& payment) {
+    payments_.keep(payment);
+    if (payments_.isSaved()) {
+        return true;
+    }
+    held_.add(payment);
+    if (held_.isSaved()) {
+        return true;
+    }
+    // Neither file could be written: a quit would lose the payment, so a store that can keep no record of it takes no
+    // money.
+    const auto isThis = [&payment](const Transaction& held) { return held.identifier == payment.identifier; };
+    held_.removeIf(isThis);
+    payments_.forget(payment.identifier);
+    return false;
+}
+
 void StandInContext::redeem(GiftListener listener, const std::string& code) {
     if (hooks.redeemCode) {
         hooks.redeemCode(std::move(listener), code);
@@ -117,15 +134,14 @@ void StandInContext::redeem(GiftListener listener, const std::string& code) {
 void StandInContext::sell(const PurchaseHook& hook, EventListener listener, const std::string& goods,
                           const std::string& productId, bool hasReceiptRecord) {
     const auto answer = [this, listener = std::move(listener), productId, hasReceiptRecord](Sale sale) {
-        const std::string event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
+        std::string event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
         if (sale == Sale::Paid || sale == Sale::PaidLate) {
             // The money is taken now: the store would hand the payment over at the next start. A platform keeps
             // the application's name for the order with it; the bridges' callbacks of the game's stores carry it.
             const auto* stamped = listener.target<StampedListener>();
-            const Transaction payment = stamped ? stamped->stamp(event) : readTransactionEvent(event);
-            payments_.keep(payment);
-            if (!payments_.isSaved()) {
-                held_.add(payment);
+            if (!take(stamped ? stamped->stamp(event) : readTransactionEvent(event))) {
+                sale = Sale::Failed;
+                event = writeTransactionEvent(answerTo(sale, productId, hasReceiptRecord));
             }
         }
         timers_.after(*this, sale == Sale::PaidLate ? lateAnswerMs : 0, [listener, event] { listener(event); });

@@ -51,11 +51,14 @@ public:
     void redeem(GiftListener listener, const std::string& code);
     /// Answers a purchase of the product with the hook's choice. A payment is taken at once, and kept with the store's
     /// unfinished payments, so that it outlasts a quit before its confirmation reaches the game; one confirmed late
-    /// reaches it 40 s later. While the book cannot be written, the store holds the payment itself till it can.
+    /// reaches it 40 s later. While the book cannot be written, the store holds the payment itself till it can; when
+    /// neither can be written, the purchase fails and no money is taken.
     void sell(const PurchaseHook& hook, EventListener listener, const std::string& goods, const std::string& productId,
               bool hasReceiptRecord = false);
 
 private:
+    /// Records a payment in the book, or else in the store's own file. False when neither holds it.
+    bool take(const Transaction& payment);
     void forgetHeldOnceBooked();
 
     Scheduler& timers_;

@@ -454,6 +454,33 @@ TEST(Store, APaymentTakenWhileTheBookCannotBeWrittenWaitsForRoomAndIsCreditedOnc
     }
 }
 
+TEST(Store, APaymentThatNeitherTheBookNorTheStoreCanKeepIsNotTaken) {
+    for (const char* choice : {"btn_pay", "btn_late"}) {
+        SCOPED_TRACE(choice);
+        Driver game(regular());
+        const int before = diamonds(game);
+        const std::filesystem::path directory = game.app().engine.documentsDirectory();
+        game.tap("tile[4]");
+        // The whole data directory fills before the sheet is answered: the store's own file cannot be written either.
+        for (const char* file : {"unfinishedPayments.json", "storeHeldPayments.json"}) {
+            std::filesystem::remove(directory / file);
+            std::filesystem::create_directory(directory / file);
+        }
+        game.tap(choice);
+        EXPECT_THAT(game.texts(), Contains(game.app().language["purchase_not_kept"]));
+        EXPECT_THAT(game.texts(), Not(Contains(game.app().language["purchase_not_saved"])));
+        game.tap("alert.button0");
+        game.restart();
+        for (const char* file : {"unfinishedPayments.json", "storeHeldPayments.json"}) {
+            std::filesystem::remove(directory / file);
+        }
+        logInAgain(game);
+        game.wait(41'000);
+        EXPECT_EQ(diamonds(game), before + 1) << "nothing was bought";
+        EXPECT_THAT(UnfinishedPayments(directory / "unfinishedPayments.json").items(), IsEmpty());
+    }
+}
+
 TEST(Store, APurchaseHandedOverAtEveryStartIsAnnouncedOnce) {
     DriverOptions options = regular();
     options.settings.services.flurry = {.androidAppId = "test", .iosAppId = "test"};
