@@ -44,7 +44,8 @@ void raiseVipLevel(Player& player, const Tables& tables) {
     takeVipBag(player, level, tables);
 }
 
-ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
+/// Gives the player what a pack brings. `isTold` says whether the realm hears of a new VIP level.
+ProgressUpdate givePack(Visit& visit, const catalog::DiamondPack& pack, bool isTold) {
     Player& player = visit.player;
     General& general = player.general;
     const catalog::RewardCatalog& rewards = visit.tables.rewards;
@@ -59,7 +60,7 @@ ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
            general.buyDiamondCount >= rewards.vipLevels.at(general.isVip + 1).threshold) {
         raiseVipLevel(player, visit.tables);
     }
-    if (general.isVip > levelBefore) {
+    if (isTold && general.isVip > levelBefore) {
         visit.realm.publish(player, vipNews(player));
     }
     if (general.firstPurchase) {
@@ -69,6 +70,20 @@ ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack) {
     ProgressUpdate answer = player.belongings();
     general.firstPurchase = false;
     return answer;
+}
+
+/// Credits a pack, with the days of a monthly pass. A full load during the tutorial puts the player back at its
+/// checkpoint, so a purchase is credited there too: the payment that it was for cannot be credited again.
+ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack, int passDays = 0) {
+    if (std::optional<Player> checkpoint =
+            visit.player.general.isHelp ? visit.realm.findCheckpoint(visit.player.id()) : std::nullopt) {
+        Visit atCheckpoint{visit.request, visit.subject, visit.realm, visit.tables, visit.now, *checkpoint};
+        checkpoint->general.monthCardCount += passDays;
+        givePack(atCheckpoint, pack, false);
+        visit.realm.saveCheckpoint(*checkpoint);
+    }
+    visit.player.general.monthCardCount += passDays;
+    return givePack(visit, pack, true);
 }
 
 /// An order that newer ones push out of the open ones is kept aside, so that a payment that waited for its player is
@@ -133,10 +148,8 @@ ProgressUpdate completeOrder(Visit& visit) {
     const int product = orderedProduct(visit, paid.id.value_or(0));
     database.execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?)", transaction, visit.realm.groupId, visit.player.id(),
                      paid.id.value_or(0), visit.now.seconds);
-    if (product == catalog::monthlyPassIndex) {
-        visit.player.general.monthCardCount += visit.tables.rules.monthlyPassDays;
-    }
-    return creditPurchase(visit, visit.tables.rewards.diamondPacks.at(product));
+    return creditPurchase(visit, visit.tables.rewards.diamondPacks.at(product),
+                          product == catalog::monthlyPassIndex ? visit.tables.rules.monthlyPassDays : 0);
 }
 
 std::string orderId(const Request& request) {

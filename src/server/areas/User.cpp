@@ -17,9 +17,13 @@ constexpr int helpStepAfterTutorial = 3;
 
 FullLoad loadAll(Visit& visit) {
     Player& player = visit.player;
-    // The client replays an unfinished stage from its start, and needs the stage's free draw and claims again.
-    if (player.general.isHelp) {
-        player = visit.realm.findCheckpoint(player.id()).value_or(player);
+    // The client replays an unfinished stage from its start, and needs the stage's free draw and claims again. Orders
+    // issued meanwhile stay open, and no id is issued twice.
+    if (std::optional<Player> checkpoint =
+            player.general.isHelp ? visit.realm.findCheckpoint(player.id()) : std::nullopt) {
+        checkpoint->orders = player.orders;
+        checkpoint->lastId = player.lastId;
+        player = *std::move(checkpoint);
     }
     player.channel = visit.request.text("channelCode");
     creditOpenedChests(player, visit.tables);

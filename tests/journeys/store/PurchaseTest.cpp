@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "catalog/Rewards.h"
+#include "dev/driver/Pupil.h"
 #include "engine/Native.h"
 #include "journeys/Journey.h"
 #include "server/Tables.h"
@@ -478,6 +479,29 @@ TEST(Store, APaymentThatNeitherTheBookNorTheStoreCanKeepIsNotTaken) {
         game.wait(41'000);
         EXPECT_EQ(diamonds(game), before + 1) << "nothing was bought";
         EXPECT_THAT(UnfinishedPayments(directory / "unfinishedPayments.json").items(), IsEmpty());
+    }
+}
+
+TEST(Store, APurchaseDuringTheTutorialOutlastsTheReturnToItsCheckpoint) {
+    for (const char* choice : {"btn_pay", "btn_late"}) {
+        SCOPED_TRACE(choice);
+        Driver game({.account = {}});
+        Pupil pupil(game);
+        pupil.logIn();
+        pupil.awaitStep();
+        pupil.follow();
+        game.tap("top.diamond");
+        const int before = diamonds(game);
+        buy(game, "tile[4]", choice);
+        // Each full load in the tutorial puts the player back where its stage began.
+        game.restart();
+        pupil.logIn();
+        game.wait(3000);
+        EXPECT_EQ(game.stored().general.diamonds, before + 220);
+        EXPECT_EQ(game.stored().general.isVip, 1);
+        EXPECT_TRUE(game.stored().general.isHelp);
+        EXPECT_THAT(UnfinishedPayments(game.app().engine.documentsDirectory() / "unfinishedPayments.json").items(),
+                    IsEmpty());
     }
 }
 
