@@ -52,15 +52,25 @@ Popup* NotSystemPoP::open(std::string_view layout, std::string_view table) {
     return openOver(app_.layers.modal, veil, layout, table);
 }
 
+Popup& NotSystemPoP::openAboveAll(std::string_view layout, std::string_view table) {
+    return build(app_.engine.root(), veil, layout, table);
+}
+
 Popup* NotSystemPoP::openOver(Group& parent, std::string_view backdropFile, std::string_view layout,
                               std::string_view table) {
     if (getIsDisplay()) {
         return nullptr;
     }
-    auto& popup = parent.addAt<Popup>(parent.contentToLocal(app_.engine.centre()), app_.ui, backdropFile);
-    app_.ui.layouts.buildInto(popup, layout, table);
+    Popup& popup = build(parent, backdropFile, layout, table);
     modal_ = popup;
     return &popup;
+}
+
+Popup& NotSystemPoP::build(Group& parent, std::string_view backdropFile, std::string_view layout,
+                           std::string_view table) {
+    auto& popup = parent.addAt<Popup>(parent.contentToLocal(app_.engine.centre()), app_.ui, backdropFile);
+    app_.ui.layouts.buildInto(popup, layout, table);
+    return popup;
 }
 
 Popup* NotSystemPoP::newMessage(const PopupMessage& message) {

@@ -35,6 +35,9 @@ public:
 
     /// A popup at the centre of the screen that holds a table of a layout, placed around its origin.
     Popup* open(std::string_view layout, std::string_view table = {});
+    /// The same for what stands in for the device's own sheets: it lies above everything, the activity indicator and
+    /// the open popup included, and takes no turn, as a device's sheet comes whatever the game shows.
+    Popup& openAboveAll(std::string_view layout, std::string_view table);
 
     Popup* newMessage(const PopupMessage& message);
     Popup* newRetry(Vec2 size, Action retry);
@@ -53,6 +56,7 @@ public:
 
 private:
     Popup* openOver(Group& parent, std::string_view backdropFile, std::string_view layout, std::string_view table);
+    Popup& build(Group& parent, std::string_view backdropFile, std::string_view layout, std::string_view table);
     Popup* openBuyBoard(std::string_view table, const std::string& countText, Action use);
 
     App& app_;

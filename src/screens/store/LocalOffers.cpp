@@ -67,23 +67,19 @@ LocalOffers::LocalOffers(App& app) : app_(app), usedCodes_(app.engine.documentsD
     };
 }
 
-Popup* LocalOffers::open(std::string_view table) {
-    Popup* popup = app_.popups.open(layout, table);
-    if (popup) {
-        // Like a phone's own sheets, these lie above the activity indicator.
-        app_.engine.root().insert(*popup);
-    }
-    return popup;
+Popup& LocalOffers::open(std::string_view table) {
+    // Like a phone's own sheets, these lie above the activity indicator, and come whatever popup the game shows.
+    return app_.popups.openAboveAll(layout, table);
 }
 
 void LocalOffers::sell(const SaleListener& listener, const std::string& productId) {
     const auto products = app_.keep<Checkout>().products();
     const auto product = std::ranges::find(products, productId, &catalog::Product::id);
-    Popup* popup = product == products.end() ? nullptr : open("store");
-    if (!popup) {
+    if (product == products.end()) {
         listener(Sale::Failed);
         return;
     }
+    Popup* popup = &open("store");
     const ProductLook look = lookOf(app_, static_cast<int>(product - products.begin()));
     popup->get<Image>("icon").setFrame(app_.ui.layouts.atlasOf(layout).frame(look.icon));
     popup->get<ui::Label>("product").setText(look.title);
@@ -99,11 +95,7 @@ void LocalOffers::sell(const SaleListener& listener, const std::string& productI
 }
 
 void LocalOffers::showVideo(const OfferListener& listener) {
-    Popup* popup = open("video");
-    if (!popup) {
-        app_.services.standIns.later([listener] { listener(0, ""); });
-        return;
-    }
+    Popup* popup = &open("video");
     auto& film = popup->get<Group>("film");
     Node& scenery = film.get("scenery");
     film.clip = film.get("screen").localBounds();
@@ -124,11 +116,7 @@ void LocalOffers::showVideo(const OfferListener& listener) {
 }
 
 void LocalOffers::showOfferWall(const OfferListener& listener) {
-    Popup* popup = open("wall");
-    if (!popup) {
-        app_.services.standIns.later([listener] { listener(0, ""); });
-        return;
-    }
+    Popup* popup = &open("wall");
     popup->onHide = [listener] { listener(0, ""); };
     popup->closeOn("btn_close");
     for (const WallOffer& offer : wallOffers) {

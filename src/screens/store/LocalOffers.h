@@ -18,7 +18,7 @@ public:
     explicit LocalOffers(App& app);
 
 private:
-    Popup* open(std::string_view table);
+    Popup& open(std::string_view table);
     void sell(const SaleListener& listener, const std::string& productId);
     void showVideo(const OfferListener& listener);
     void showOfferWall(const OfferListener& listener);

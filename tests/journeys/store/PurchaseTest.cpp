@@ -505,6 +505,21 @@ TEST(Store, APurchaseDuringTheTutorialOutlastsTheReturnToItsCheckpoint) {
     }
 }
 
+TEST(Store, ThePracticeSheetOpensOverAPromptOpenedWhileItsOrderWasPrepared) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    game.network().delay("purchase/", 1500);
+    game.tap("tile[4]");
+    game.key(Key::Back);
+    game.wait(2000);
+    game.tap("btn_pay");
+    // The prompt answers as soon as nothing lies above it, and the credit follows.
+    EXPECT_EQ(game.popupText(), game.app().language["existmsg"]);
+    game.tap("popup.cancelBtn");
+    game.wait(1000);
+    EXPECT_EQ(diamonds(game), before + 220);
+}
+
 TEST(Store, APurchaseHandedOverAtEveryStartIsAnnouncedOnce) {
     DriverOptions options = regular();
     options.settings.services.flurry = {.androidAppId = "test", .iosAppId = "test"};
