@@ -73,6 +73,21 @@ void ScrollView::scrollTo(Vec2 position, double ms, std::function<void()> onComp
     }
 }
 
+void ScrollView::jumpToShow(const Node& node, Vec2 point) {
+    stopScrolling();
+    const Vec2 start = contentPosition();
+    const Vec2 from = node.contentBounds().centre();
+    const Vec2 way = point - from;
+    moveContent(withinLimits(start + way));
+    // The first jump shows how fast the node moves with the content, and the second goes the whole way at that pace.
+    const Vec2 jumped = contentPosition() - start;
+    const Vec2 moved = node.contentBounds().centre() - from;
+    const auto pace = [](double byNode, double byContent) {
+        return byNode != 0 && byContent != 0 ? byNode / byContent : 1.0;
+    };
+    moveContent(withinLimits(start + Vec2(way.x / pace(moved.x, jumped.x), way.y / pace(moved.y, jumped.y))));
+}
+
 void ScrollView::stopScrolling() {
     glide_.cancel();
     velocity_ = {};
@@ -101,6 +116,10 @@ bool ScrollView::followTouch(const Touch& touch) {
     }
     if (!dragPoint_ || touch.id != dragTouch_) {
         return false;
+    }
+    if (isLocked) {
+        dragPoint_.reset();
+        return true;
     }
     if (touch.isOver()) {
         dragPoint_.reset();

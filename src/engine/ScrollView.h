@@ -27,7 +27,7 @@ public:
     /// Called whenever the content has moved.
     std::function<void()> onScroll;
 
-    /// A locked view follows neither finger nor wheel.
+    /// A locked view follows neither finger nor wheel; a finger that was dragging it when it was locked lets go.
     bool isLocked = false;
 
     /// Holds what scrolls. Its origin is the top-left corner of the content.
@@ -51,6 +51,11 @@ public:
 
     /// Ends a glide or a fling where it is.
     void stopScrolling();
+
+    /// Jumps so that the centre of a node in the content comes as near to `point`, in the engine's content
+    /// coordinates, as the limits allow. A node that moves at a pace of its own, as a layer of parallax does, gets
+    /// there too.
+    void jumpToShow(const Node& node, Vec2 point);
 
     std::optional<Box> localBounds() const override { return clip; }
 
