@@ -88,6 +88,15 @@ void ScrollView::jumpToShow(const Node& node, Vec2 point) {
     moveContent(withinLimits(start + Vec2(way.x / pace(moved.x, jumped.x), way.y / pace(moved.y, jumped.y))));
 }
 
+void ScrollView::letGo() {
+    dragPoint_.reset();
+    velocity_ = {};
+    isCoasting_ = false;
+    if (!glide_.isActive()) {
+        moveContent(withinLimits(contentPosition()));
+    }
+}
+
 void ScrollView::stopScrolling() {
     glide_.cancel();
     velocity_ = {};
@@ -116,10 +125,6 @@ bool ScrollView::followTouch(const Touch& touch) {
     }
     if (!dragPoint_ || touch.id != dragTouch_) {
         return false;
-    }
-    if (isLocked) {
-        dragPoint_.reset();
-        return true;
     }
     if (touch.isOver()) {
         dragPoint_.reset();

@@ -27,7 +27,7 @@ public:
     /// Called whenever the content has moved.
     std::function<void()> onScroll;
 
-    /// A locked view follows neither finger nor wheel; a finger that was dragging it when it was locked lets go.
+    /// A locked view follows neither finger nor wheel.
     bool isLocked = false;
 
     /// Holds what scrolls. Its origin is the top-left corner of the content.
@@ -51,6 +51,10 @@ public:
 
     /// Ends a glide or a fling where it is.
     void stopScrolling();
+
+    /// Drops the finger that drags the content and ends its fling, the content coming back within its limits at once. A
+    /// glide goes on to its end.
+    void letGo();
 
     /// Jumps so that the centre of a node in the content comes as near to `point`, in the engine's content
     /// coordinates, as the limits allow. A node that moves at a pace of its own, as a layer of parallax does, gets

@@ -70,7 +70,8 @@ void Spotlight::place() {
 void Spotlight::holdStill() {
     for (Group* above = control_->parent(); above; above = above->parent()) {
         if (auto* view = dynamic_cast<ScrollView*>(above)) {
-            view->stopScrolling();
+            // A glide is the screen's own, and it may be waiting for its end.
+            view->letGo();
             view->isLocked = true;
             heldViews_.emplace_back(*view);
         }
