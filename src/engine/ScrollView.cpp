@@ -73,6 +73,30 @@ void ScrollView::scrollTo(Vec2 position, double ms, std::function<void()> onComp
     }
 }
 
+void ScrollView::jumpToShow(const Node& node, Vec2 point) {
+    stopScrolling();
+    const Vec2 start = contentPosition();
+    const Vec2 from = node.contentBounds().centre();
+    const Vec2 way = point - from;
+    moveContent(withinLimits(start + way));
+    // The first jump shows how fast the node moves with the content, and the second goes the whole way at that pace.
+    const Vec2 jumped = contentPosition() - start;
+    const Vec2 moved = node.contentBounds().centre() - from;
+    const auto pace = [](double byNode, double byContent) {
+        return byNode != 0 && byContent != 0 ? byNode / byContent : 1.0;
+    };
+    moveContent(withinLimits(start + Vec2(way.x / pace(moved.x, jumped.x), way.y / pace(moved.y, jumped.y))));
+}
+
+void ScrollView::letGo() {
+    dragPoint_.reset();
+    velocity_ = {};
+    isCoasting_ = false;
+    if (!glide_.isActive()) {
+        moveContent(withinLimits(contentPosition()));
+    }
+}
+
 void ScrollView::stopScrolling() {
     glide_.cancel();
     velocity_ = {};

@@ -52,6 +52,15 @@ public:
     /// Ends a glide or a fling where it is.
     void stopScrolling();
 
+    /// Drops the finger that drags the content and ends its fling, the content coming back within its limits at once. A
+    /// glide goes on to its end.
+    void letGo();
+
+    /// Jumps so that the centre of a node in the content comes as near to `point`, in the engine's content
+    /// coordinates, as the limits allow. A node that moves at a pace of its own, as a layer of parallax does, gets
+    /// there too.
+    void jumpToShow(const Node& node, Vec2 point);
+
     std::optional<Box> localBounds() const override { return clip; }
 
 protected:

@@ -44,10 +44,20 @@ Spotlight::Spotlight(Engine& engine, App& app, Node& control, Action handler, Gu
     }
 }
 
+void Spotlight::onRemoved() {
+    for (const Handle<ScrollView>& view : heldViews_) {
+        if (view) {
+            view->isLocked = false;
+        }
+    }
+}
+
 void Spotlight::place() {
     if (!control_) {
         return;
     }
+    holdStill();
+    bringIntoView();
     centre_ = control_->contentBounds().centre();
     dim_.cutHole(engine().resources().image("HelpMode/brush.png"), *centre_ - dim_.position());
     Group& marker = addPointer(app_.ui, *this, *centre_, handCycleMs);
@@ -55,6 +65,27 @@ void Spotlight::place() {
     hint_->name = "hint";
     hint_->toBack();
     addTextBox(*centre_);
+}
+
+void Spotlight::holdStill() {
+    for (Group* above = control_->parent(); above; above = above->parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(above)) {
+            // A glide is the screen's own, and it may be waiting for its end.
+            view->letGo();
+            view->isLocked = true;
+            heldViews_.emplace_back(*view);
+        }
+    }
+}
+
+void Spotlight::bringIntoView() {
+    const Box screen = Box::around(engine().centre(), engine().size());
+    const Box bounds = control_->contentBounds();
+    if (heldViews_.empty() || screen.intersected(bounds) == bounds) {
+        return;
+    }
+    ScrollView& view = *heldViews_.front();
+    view.jumpToShow(*control_, view.contentBounds().intersected(screen).centre());
 }
 
 void Spotlight::addTextBox(Vec2 target) {

@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/Node.h"
+#include "engine/ScrollView.h"
 #include "shell/Action.h"
 
 namespace torvane {
@@ -26,6 +27,11 @@ struct GuideWords {
 /// control. It judges the touch by the control's bounds itself, so whatever lies over the control, an overlay of the
 /// scene included, cannot keep it from being pressed. What stands over everything until it is dismissed lies above it:
 /// popups, the loading indicator, info bubbles, the new-hero card and the sweep results.
+///
+/// It measures the control once, as it is placed. A control that is not wholly on the screen then, as when the player
+/// has dragged the screen's view while the screen arrived, is first brought into view by the view that holds it, so
+/// that the player always has something to press; and every view that scrolls the control stands still, whatever
+/// finger or fling was moving it, until the spotlight goes.
 class Spotlight final : public Group {
 public:
     /// A press runs `handler`, removes the spotlight and then calls `onPressed`. With a text, the guide appears and
@@ -33,7 +39,10 @@ public:
     Spotlight(Engine& engine, App& app, Node& control, Action handler, GuideWords words, Action onPressed);
 
 private:
+    void onRemoved() override;
     void place();
+    void holdStill();
+    void bringIntoView();
     void addTextBox(Vec2 target);
     void judge(Vec2 point);
 
@@ -46,6 +55,8 @@ private:
     /// The control's centre as it was measured at placement; none until then.
     std::optional<Vec2> centre_;
     Handle<ui::SkeletonObject> hint_;
+    /// The views that scroll the control, the nearest first, locked from the placement until the spotlight goes.
+    std::vector<Handle<ScrollView>> heldViews_;
 };
 
 } // namespace torvane

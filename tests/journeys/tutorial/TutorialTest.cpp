@@ -4,6 +4,7 @@
 #include "dev/driver/ScriptedPlayer.h"
 #include "screens/battle/OriginalSceneGame.h"
 #include "screens/tutorial/HelpSteps.h"
+#include "shell/Panorama.h"
 #include "shell/params/MenuLoadingParams.h"
 
 namespace torvane::dev {
@@ -11,6 +12,21 @@ namespace torvane::dev {
 namespace {
 
 constexpr int stageLengths[] = {17, 15, 21};
+/// A drag that lasts well beyond the next step's coming.
+constexpr int dragFrames = 40;
+
+bool isWhollyOnTheScreen(const Driver& game, const Node& node) {
+    const Box screen = Box::around(game.app().engine.centre(), game.app().engine.size());
+    return screen.intersected(node.contentBounds()) == node.contentBounds();
+}
+
+ScrollView& nearestScrollView(const Node& node) {
+    Group* above = node.parent();
+    while (!dynamic_cast<ScrollView*>(above)) {
+        above = above->parent();
+    }
+    return dynamic_cast<ScrollView&>(*above);
+}
 
 class Tutorial : public testing::Test {
 protected:
@@ -21,6 +37,7 @@ protected:
         pupil.logIn();
     }
     const std::string& says(std::string_view key) const { return game.app().language[key]; }
+    bool isWhollyOnTheScreen(const Node& node) const { return dev::isWhollyOnTheScreen(game, node); }
 
     Driver game{{.account = {}}};
     Pupil pupil{game};
@@ -163,26 +180,90 @@ TEST_F(Tutorial, TheControlIsMeasuredOnceWhenTheSpotlightIsPlaced) {
     game.waitFor("SceneChapter");
 }
 
-TEST_F(Tutorial, NoViewButTheScreensOwnListIsScrolledToAControl) {
+TEST_F(Tutorial, OnlyAControlThatIsNotWhollyOnTheScreenIsBroughtIntoViewByItsPanorama) {
     pupil.awaitStep();
     Help& help = game.app().help;
     Node& building = *help.findBtn("playBtn")->node;
-    auto* menu = building.parent();
-    while (!dynamic_cast<ScrollView*>(menu)) {
-        menu = menu->parent();
-    }
-    auto& panorama = dynamic_cast<ScrollView&>(*menu);
-    panorama.scrollTo({panorama.limits().left, panorama.limits().top});
-    game.settle();
-    const Vec2 scrolled = panorama.contentPosition();
-    ASSERT_FALSE(panorama.contentBounds().contains(building.contentBounds().centre()));
+    auto& panorama = nearestScrollView(building);
+    struct Case {
+        double scrolledBy;
+        bool isMoved;
+    };
+    for (const Case scroll : {Case{-40, false}, Case{panorama.limits().left, true}}) {
+        SCOPED_TRACE(scroll.scrolledBy);
+        panorama.scrollTo({scroll.scrolledBy, 0});
+        game.settle();
+        const Vec2 scrolled = panorama.contentPosition();
+        ASSERT_EQ(isWhollyOnTheScreen(building), !scroll.isMoved);
 
+        help.deleteBtns();
+        help.addBtn(building, "playBtn", {});
+        help.other("playBtn");
+        game.wait(1000);
+        ASSERT_TRUE(pupil.isPointedAt());
+        EXPECT_EQ(panorama.contentPosition() != scrolled, scroll.isMoved);
+        EXPECT_TRUE(isWhollyOnTheScreen(building));
+        EXPECT_EQ(pupil.handFromCentreOf("playBtn"), Vec2(50, 50));
+    }
+}
+
+TEST(TutorialDrag, AMenuDraggedAsItArrivesStillShowsTheNextControl) {
+    constexpr int toTheResultsMenuButton = stageLengths[0] + 4;
+    constexpr Vec2 from{1000, 300};
+    constexpr Vec2 to{200, 300};
+    for (const bool isHeld : {false, true}) {
+        SCOPED_TRACE(isHeld ? "held through the step" : "let go before the step");
+        Driver game({.account = {}});
+        Pupil pupil(game);
+        pupil.logIn();
+        pupil.follow(toTheResultsMenuButton);
+        pupil.awaitStep();
+        game.tapAt(game.node("spotlight.pointer").localToContent());
+        ASSERT_EQ(game.scene(), "SceneMenu");
+        ASSERT_FALSE(pupil.isPointedAt());
+
+        // Right to left while the buildings come in, and on beyond the step for a finger that stays down.
+        game.touch(TouchPhase::Began, from);
+        for (int frame = 1; frame <= dragFrames; ++frame) {
+            game.touch(TouchPhase::Moved, from + (to - from) * (static_cast<double>(frame) / dragFrames));
+            game.wait(Engine::frameMs);
+            if (pupil.isPointedAt() && !isHeld) {
+                break;
+            }
+        }
+        game.touch(TouchPhase::Ended, to);
+        game.wait(1000);
+        ASSERT_TRUE(pupil.isPointedAt());
+        EXPECT_TRUE(isWhollyOnTheScreen(game, *game.app().help.findBtn("luckdrawBtn")->node));
+        EXPECT_EQ(pupil.handFromCentreOf("luckdrawBtn"), Vec2(50, 50));
+        pupil.follow();
+        game.waitFor("SceneLuckdraw");
+    }
+}
+
+TEST_F(Tutorial, AHeroScrolledOffItsListIsBroughtBackIntoView) {
+    while (game.scene() != "SceneHero") {
+        pupil.follow();
+    }
+    pupil.awaitStep();
+    Help& help = game.app().help;
+    const HelpControl hero = *help.findBtn("hero1");
+    ScrollView& list = nearestScrollView(*hero.node);
+    ASSERT_EQ(dynamic_cast<Panorama*>(&list), nullptr);
+    list.scrollTo({list.limits().left, 0});
+    game.settle();
+    ASSERT_FALSE(isWhollyOnTheScreen(*hero.node));
+
+    // As when the step is shown again on the same screen.
     help.deleteBtns();
-    help.addBtn(building, "playBtn", {});
-    help.other("playBtn");
+    help.addBtn(*hero.node, "hero1", hero.handler);
+    help.init();
     game.wait(1000);
     ASSERT_TRUE(pupil.isPointedAt());
-    EXPECT_EQ(panorama.contentPosition(), scrolled);
+    EXPECT_TRUE(isWhollyOnTheScreen(*hero.node));
+    EXPECT_EQ(pupil.handFromCentreOf("hero1"), Vec2(50, 50));
+    pupil.follow();
+    game.waitFor("SceneHeroDetail");
 }
 
 TEST_F(Tutorial, APopupThatOpensDuringAStepLiesAboveTheSpotlightAndStaysUsable) {
