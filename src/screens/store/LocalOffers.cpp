@@ -90,7 +90,7 @@ void LocalOffers::sell(const SaleListener& listener, const std::string& productI
                                                     {"btn_fail", Sale::Failed},
                                                     {"btn_cancel", Sale::Cancelled}};
     for (const auto& [button, sale] : choices) {
-        popup->closeOn(button, [listener, sale] { listener(sale); });
+        popup->closeOn(button, [listener, choice = sale] { listener(choice); });
     }
 }
 
