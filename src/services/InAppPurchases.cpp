@@ -54,8 +54,7 @@ void InAppPurchases::handOverKept(const std::vector<KeptPayment>& kept) {
     const auto handOver = [this, kept] {
         for (const Transaction& transaction : kept) {
             if (context_.payments.isKept(transaction.identifier)) {
-                proceedOnceSaved(
-                    {transaction, transaction.state == "restored" ? Delivery::Restore : Delivery::Purchase});
+                proceedOnceSaved(paymentOf(transaction));
             }
         }
     };
@@ -137,7 +136,6 @@ void InAppPurchases::follow(Transaction transaction) {
         transaction.productIdentifier = currentId_;
     }
     const catalog::Product product = productOf(transaction);
-    const RuntimeEnvironment& re = context_.re;
     const bool isPaid = transaction.state == "purchased" || transaction.state == "restored";
     if (isPaid) {
         // Before anything that could be cut short.
@@ -147,11 +145,10 @@ void InAppPurchases::follow(Transaction transaction) {
         if (!product.name.empty()) {
             context_.flurry.addWithName("buy_success", product.name);
         }
-        proceedOnceSaved({transaction, Delivery::Purchase,
-                          (re.isGoogle || re.isChina) && !isKeptForGood(product) && !contains(product.name, "gift")});
+        proceedOnceSaved(paymentOf(transaction));
     } else if (transaction.state == "restored") {
         context_.flurry.addWithName("restore_success", currentId_.empty() ? "restore" : fmt::to_string(product.price));
-        proceedOnceSaved({transaction, Delivery::Restore});
+        proceedOnceSaved(paymentOf(transaction));
     } else if (transaction.state == "refunded") {
         callbacks_.onRefund(transaction.productIdentifier);
     } else if (transaction.state == "cancelled") {
@@ -171,6 +168,17 @@ void InAppPurchases::follow(Transaction transaction) {
         store_->finishTransaction(transaction);
     }
     showIndicator(false);
+}
+
+InAppPurchases::Payment InAppPurchases::paymentOf(const Transaction& transaction) const {
+    if (transaction.state == "restored") {
+        return {transaction, Delivery::Restore};
+    }
+    // Also when it is handed over again at a later start: one whose confirmation a quit cut off was never consumed,
+    // and the store would refuse its product as owned already.
+    const catalog::Product product = productOf(transaction);
+    const bool isConsumable = !isKeptForGood(product) && !contains(product.name, "gift");
+    return {transaction, Delivery::Purchase, (context_.re.isGoogle || context_.re.isChina) && isConsumable};
 }
 
 void InAppPurchases::proceedOnceSaved(Payment payment) {

@@ -76,6 +76,7 @@ private:
     void handOverKept(const std::vector<KeptPayment>& kept);
     void begin(const std::string& productId, std::function<void()> askStore);
     void follow(Transaction transaction);
+    Payment paymentOf(const Transaction& transaction) const;
     void proceedOnceSaved(Payment payment);
     void proceed(const Payment& payment);
     void proceedWithTheSaved();

@@ -81,7 +81,10 @@ std::optional<int> statusOf(const HttpResponse& response) {
 
 void start(Http& network, Http& standIn, const ReceiptAddresses& addresses, const Options& options, Listener listener) {
     HttpRequest request = requestFor(addresses, options);
-    Http& service = request.url.empty() ? standIn : network;
+    // Only a game that names no service at all is served by the stand-in; a missing sandbox beside a real service
+    // gives no answer, so that a genuine sandbox receipt is never judged by the stand-in.
+    const bool namesNoService = !options.serverLink && addresses.production.empty() && addresses.sandbox.empty();
+    Http& service = namesNoService ? standIn : network;
     service.send(std::move(request), [listener = std::move(listener)](const HttpResponse& response) {
         // The answer repeats the receipt, so only its status may be logged.
         const std::optional<int> status = statusOf(response);

@@ -358,6 +358,24 @@ TEST(ReceiptCheck, WithoutAnAddressTheStandInVouchesForThePracticeStoresReceipts
     }
 }
 
+TEST(ReceiptCheck, ASandboxReceiptWithNoSandboxAddressBesideARealServiceIsKept) {
+    httplib::Server peer;
+    peer.Post("/verifyReceipt", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Connection", "close");
+        response.set_content(R"({"status":21007})", "application/json");
+    });
+    const std::string host = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&peer] { peer.listen_after_bind(); });
+    {
+        Shop shop({.receiptCheck = {.production = host + "/verifyReceipt"}, .device = {.targetAppStore = "apple"}});
+        shop.buy(0);
+        EXPECT_THAT(shop.heard, IsEmpty());
+        EXPECT_THAT(shop.services.calls.entries(), Not(Contains("receipt.check()"))) << "no stand-in judges it";
+        EXPECT_TRUE(shop.services.payments.isKept("t1")) << "to be checked at the next start";
+    }
+    peer.stop();
+}
+
 /// A key and a certificate that vouches for itself alone, for a peer that no one trusts.
 struct SelfSigned {
     SelfSigned() {

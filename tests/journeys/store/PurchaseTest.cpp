@@ -237,6 +237,15 @@ TEST(Store, ALatePaymentOutlastsAQuitAndIsCreditedOnce) {
     }
 }
 
+TEST(Store, AGooglePaymentHandedOverAtTheNextStartIsConsumedAsOneConfirmedInTheSameRun) {
+    Driver game(regular());
+    buy(game, "tile[4]", "btn_late");
+    game.restart();
+    game.wait(1000);
+    EXPECT_THAT(game.app().services.calls.entries(), Contains("store.consume(cn.ombrix.games.torvane.iap.002)"))
+        << "else the store would refuse the same pack as owned already";
+}
+
 TEST(Store, AFirstPurchaseCreditedWhileTheMenuIsShownChangesItsFiguresAtOnce) {
     for (const bool isLaterStart : {true, false}) {
         SCOPED_TRACE(isLaterStart ? "from the book at a later start" : "confirmed late after the store was left");
