@@ -13,6 +13,10 @@ BackKey::BackKey(App& app) : app_(app) {
 }
 
 void BackKey::offerExit() {
+    // A device's sheet takes the back key for itself: the prompt would open unseen beneath it and wait there.
+    if (app_.popups.isSheetOpen()) {
+        return;
+    }
     const auto leave = [this] { app_.engine.requestExit(); };
     if (app_.re.isChannelBuild()) {
         app_.services.channelLogin.exitApp(whileAlive([leave](const std::string& result) {

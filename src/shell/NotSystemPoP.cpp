@@ -53,7 +53,9 @@ Popup* NotSystemPoP::open(std::string_view layout, std::string_view table) {
 }
 
 Popup& NotSystemPoP::openAboveAll(std::string_view layout, std::string_view table) {
-    return build(app_.engine.root(), veil, layout, table);
+    Popup& sheet = build(app_.engine.root(), veil, layout, table);
+    sheet_ = sheet;
+    return sheet;
 }
 
 Popup* NotSystemPoP::openOver(Group& parent, std::string_view backdropFile, std::string_view layout,

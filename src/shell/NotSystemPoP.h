@@ -38,6 +38,8 @@ public:
     /// The same for what stands in for the device's own sheets: it lies above everything, the activity indicator and
     /// the open popup included, and takes no turn, as a device's sheet comes whatever the game shows.
     Popup& openAboveAll(std::string_view layout, std::string_view table);
+    /// Whether such a sheet is open and not yet closing.
+    bool isSheetOpen() const { return sheet_ && !sheet_->isClosing(); }
 
     Popup* newMessage(const PopupMessage& message);
     Popup* newRetry(Vec2 size, Action retry);
@@ -61,6 +63,7 @@ private:
 
     App& app_;
     Handle<Popup> modal_;
+    Handle<Popup> sheet_;
     Handle<Group> toast_;
 };
 

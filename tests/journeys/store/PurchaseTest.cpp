@@ -529,6 +529,17 @@ TEST(Store, ThePracticeSheetOpensOverAPromptOpenedWhileItsOrderWasPrepared) {
     EXPECT_EQ(diamonds(game), before + 220);
 }
 
+TEST(Store, TheBackKeyOpensNoPromptBeneathThePracticeSheet) {
+    Driver game(regular());
+    const int before = diamonds(game);
+    game.tap("tile[4]");
+    game.key(Key::Back);
+    game.tap("btn_pay");
+    game.wait(1000);
+    EXPECT_NE(game.popupText(), game.app().language["existmsg"]);
+    EXPECT_EQ(diamonds(game), before + 220);
+}
+
 TEST(Store, APurchaseHandedOverAtEveryStartIsAnnouncedOnce) {
     DriverOptions options = regular();
     options.settings.services.flurry = {.androidAppId = "test", .iosAppId = "test"};
