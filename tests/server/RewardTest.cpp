@@ -297,6 +297,21 @@ TEST_F(Reward, OnlyAPaidCodeCountsAsBought) {
     EXPECT_EQ(reply.heroList->at(1).soulGem, 3);
 }
 
+TEST_F(Reward, CodesRedeemedDuringTheTutorialOutlastTheReturnToItsCheckpoint) {
+    const Caller caller = join(SampleStage::New);
+    caller.post("users/redeem", R"({"diamonds":500,"coins":40,"type":"hero2_soul","count":4})");
+    caller.post("users/otherPurchase?diamonds=100&soul=hero2_soul&amount=3");
+    const Player credited = stored(caller);
+    // Each full load in the tutorial puts the player back where its stage began.
+    for (int load = 0; load < 2; ++load) {
+        caller.get<FullLoad>("users/all");
+        const Player after = stored(caller);
+        EXPECT_EQ(after.general.diamonds, credited.general.diamonds);
+        EXPECT_EQ(after.general.coins, credited.general.coins);
+        EXPECT_EQ(after.heroes[1].soulGem, credited.heroes[1].soulGem);
+    }
+}
+
 TEST_F(Reward, EventsRunOnTheirDaysAndPayByMail) {
     const Caller caller = join(SampleStage::Start);
     const Caller host = join(SampleStage::Start, "Host");

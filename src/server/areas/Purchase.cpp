@@ -72,18 +72,25 @@ ProgressUpdate givePack(Visit& visit, const catalog::DiamondPack& pack, bool isT
     return answer;
 }
 
-/// Credits a pack, with the days of a monthly pass. A full load during the tutorial puts the player back at its
-/// checkpoint, so a purchase is credited there too: the payment that it was for cannot be credited again.
-ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack, int passDays = 0) {
+/// Credits the player and, during the tutorial, its checkpoint too: a full load puts the player back there, and what
+/// was paid for or redeemed cannot be had again. `credit` takes the visit and whether it is the player's own.
+template <class Credit>
+ProgressUpdate creditAtCheckpointToo(Visit& visit, const Credit& credit) {
     if (std::optional<Player> checkpoint =
             visit.player.general.isHelp ? visit.realm.findCheckpoint(visit.player.id()) : std::nullopt) {
         Visit atCheckpoint{visit.request, visit.subject, visit.realm, visit.tables, visit.now, *checkpoint};
-        checkpoint->general.monthCardCount += passDays;
-        givePack(atCheckpoint, pack, false);
+        credit(atCheckpoint, false);
         visit.realm.saveCheckpoint(*checkpoint);
     }
-    visit.player.general.monthCardCount += passDays;
-    return givePack(visit, pack, true);
+    return credit(visit, true);
+}
+
+/// Credits a pack, with the days of a monthly pass.
+ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack, int passDays) {
+    return creditAtCheckpointToo(visit, [&pack, passDays](Visit& credited, bool isOwn) {
+        credited.player.general.monthCardCount += passDays;
+        return givePack(credited, pack, isOwn);
+    });
 }
 
 /// An order that newer ones push out of the open ones is kept aside, so that a payment that waited for its player is
@@ -159,10 +166,12 @@ std::string orderId(const Request& request) {
 ProgressUpdate redeemPaidCode(Visit& visit) {
     const int diamonds = visit.request.number("diamonds");
     requireWithin(diamonds, 1, mostRedeemedDiamonds);
-    if (const std::string soulId = visit.request.text("soul"); !soulId.empty()) {
-        give(visit.player, soulGift(soulId, visit.request.number("amount")), visit.tables);
-    }
-    return creditPurchase(visit, {.diamonds = diamonds});
+    const std::string soulId = visit.request.text("soul");
+    const Gift soul = soulId.empty() ? Gift{} : soulGift(soulId, visit.request.number("amount"));
+    return creditAtCheckpointToo(visit, [&soul, diamonds](Visit& credited, bool isOwn) {
+        give(credited.player, soul, credited.tables);
+        return givePack(credited, {.diamonds = diamonds}, isOwn);
+    });
 }
 
 ProgressUpdate redeemFreeReward(Visit& visit) {
@@ -172,8 +181,10 @@ ProgressUpdate redeemFreeReward(Visit& visit) {
     gift.diamonds = reward.diamonds.value_or(0);
     requireWithin(gift.coins, 0, mostRedeemedCoins);
     requireWithin(gift.diamonds, 0, mostRedeemedDiamonds);
-    give(visit.player, gift, visit.tables);
-    return visit.player.belongings();
+    return creditAtCheckpointToo(visit, [&gift](Visit& credited, bool) {
+        give(credited.player, gift, credited.tables);
+        return credited.player.belongings();
+    });
 }
 
 ProgressUpdate openVipBag(Visit& visit) {
