@@ -33,4 +33,17 @@ protocol::SignMonth signMonth(const Visit& visit);
 /// Counts bought diamonds towards the purchase event, if it runs, and mails the reward of each tier reached.
 void countForPurchaseEvent(Visit& visit, int diamonds);
 
+/// Credits the player and, during the tutorial, its checkpoint too: a full load puts the player back there, and what
+/// was paid for, redeemed or accepted cannot be had again. `credit` takes the visit and whether it is the player's own.
+template <class Credit>
+auto creditAtCheckpointToo(Visit& visit, const Credit& credit) {
+    if (std::optional<Player> checkpoint =
+            visit.player.general.isHelp ? visit.realm.findCheckpoint(visit.player.id()) : std::nullopt) {
+        Visit atCheckpoint{visit.request, visit.subject, visit.realm, visit.tables, visit.now, *checkpoint};
+        credit(atCheckpoint, false);
+        visit.realm.saveCheckpoint(*checkpoint);
+    }
+    return credit(visit, true);
+}
+
 } // namespace torvane::server

@@ -33,14 +33,15 @@ EventList listEvents(Visit& visit) {
 
 /// A player's invite code is the number on the profile.
 Nothing acceptInvite(Visit& visit) {
-    Player& player = visit.player;
     const Id hostId = Id{parseInt(visit.request.text("invite")).value_or(0)} - shownIdOffset;
     std::optional<Player> host = visit.realm.find(hostId);
-    require(host && hostId != player.id() && !player.wasInvited, reason::badInvite);
-    player.wasInvited = true;
-    for (Player* friendly : {&player, &*host}) {
-        sendMail(*friendly, rewardMail(MailType::InviteReward, visit.tables.rules.inviteGift), visit.now);
-    }
+    require(host && hostId != visit.player.id() && !visit.player.wasInvited, reason::badInvite);
+    const Mail gift = rewardMail(MailType::InviteReward, visit.tables.rules.inviteGift);
+    creditAtCheckpointToo(visit, [&gift](Visit& credited, bool) {
+        credited.player.wasInvited = true;
+        sendMail(credited.player, gift, credited.now);
+    });
+    sendMail(*host, gift, visit.now);
     visit.realm.save(*host);
     return {};
 }

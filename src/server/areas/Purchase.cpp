@@ -72,19 +72,6 @@ ProgressUpdate givePack(Visit& visit, const catalog::DiamondPack& pack, bool isT
     return answer;
 }
 
-/// Credits the player and, during the tutorial, its checkpoint too: a full load puts the player back there, and what
-/// was paid for or redeemed cannot be had again. `credit` takes the visit and whether it is the player's own.
-template <class Credit>
-ProgressUpdate creditAtCheckpointToo(Visit& visit, const Credit& credit) {
-    if (std::optional<Player> checkpoint =
-            visit.player.general.isHelp ? visit.realm.findCheckpoint(visit.player.id()) : std::nullopt) {
-        Visit atCheckpoint{visit.request, visit.subject, visit.realm, visit.tables, visit.now, *checkpoint};
-        credit(atCheckpoint, false);
-        visit.realm.saveCheckpoint(*checkpoint);
-    }
-    return credit(visit, true);
-}
-
 /// Credits a pack, with the days of a monthly pass.
 ProgressUpdate creditPurchase(Visit& visit, const catalog::DiamondPack& pack, int passDays) {
     return creditAtCheckpointToo(visit, [&pack, passDays](Visit& credited, bool isOwn) {
