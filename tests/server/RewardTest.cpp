@@ -313,11 +313,13 @@ TEST_F(Reward, CodesRedeemedDuringTheTutorialOutlastTheReturnToItsCheckpoint) {
 }
 
 TEST_F(Reward, AnInviteAcceptedDuringTheTutorialOutlastsTheReturnToItsCheckpoint) {
+    // Both in the tutorial, each returned to its checkpoint by a full load.
     const Caller caller = join(SampleStage::New);
-    const Caller host = join(SampleStage::Start, "Host");
+    const Caller host = join(SampleStage::New, "Host");
     const std::string invite = fmt::format("event/checkinvite?invite={}", host.general().id);
     EXPECT_EQ(caller.refusal(invite), "");
     caller.get<FullLoad>("users/all");
+    host.get<FullLoad>("users/all");
     EXPECT_EQ(std::ranges::count(stored(caller).mail, MailType::InviteReward, &Mail::messageType), 1);
     EXPECT_EQ(caller.refusal(invite), "Err_invite") << "the host is rewarded once";
     EXPECT_EQ(std::ranges::count(stored(host).mail, MailType::InviteReward, &Mail::messageType), 1);

@@ -41,7 +41,8 @@ Nothing acceptInvite(Visit& visit) {
         credited.player.wasInvited = true;
         sendMail(credited.player, gift, credited.now);
     });
-    sendMail(*host, gift, visit.now);
+    Visit atHost{visit.request, visit.subject, visit.realm, visit.tables, visit.now, *host};
+    creditAtCheckpointToo(atHost, [&gift](Visit& credited, bool) { sendMail(credited.player, gift, credited.now); });
     visit.realm.save(*host);
     return {};
 }
